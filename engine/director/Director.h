@@ -13,6 +13,7 @@
 
 namespace eng {
 
+class Audio;
 class Renderer;
 
 // How the design resolution is fitted to the window.
@@ -65,6 +66,10 @@ class Director {
     void setLanguage(Language language) { language_ = language; }
     Language currentLanguage() const { return language_; }
 
+    // The sound backend the program installed; a silent recording one until then.
+    void setAudio(Audio* audio) { audio_ = audio; }
+    Audio& audio();
+
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
 
@@ -91,6 +96,7 @@ class Director {
     std::map<int, Ref<Touch>> touches_;
     Language language_ = Language::English;
     Renderer* renderer_ = nullptr;
+    Audio* audio_ = nullptr;
 
     Scheduler scheduler_;
     ActionManager actionManager_;
