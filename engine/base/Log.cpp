@@ -29,7 +29,8 @@ std::string vformat(const char* fmt, va_list args) {
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
-    if (n <= 0) return {};
+    if (n <= 0)
+        return {};
     std::string out(static_cast<size_t>(n), '\0');
     std::vsnprintf(out.data(), out.size() + 1, fmt, args);
     return out;
@@ -61,7 +62,8 @@ void logLine(std::string_view line) {
     }
     // A sink may add or remove sinks; iterate over a snapshot.
     std::vector<SinkEntry> snapshot = s.sinks;
-    for (const SinkEntry& e : snapshot) e.sink(line);
+    for (const SinkEntry& e : snapshot)
+        e.sink(line);
 }
 
 int addLogSink(LogSink sink) {
@@ -76,6 +78,8 @@ void removeLogSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void setDefaultLogSinkEnabled(bool enabled) { state().defaultEnabled = enabled; }
+void setDefaultLogSinkEnabled(bool enabled) {
+    state().defaultEnabled = enabled;
+}
 
 }  // namespace eng

@@ -10,7 +10,7 @@ namespace eng {
 // destroyed when its last Ref goes away. Objects are neither copyable nor movable, so plain
 // pointers handed around (a child's parent, a delegate in a list) stay valid while owned.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -19,22 +19,24 @@ public:
     void retain() const { ++refs_; }
     void release() const {
         assert(refs_ > 0);
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0)
+            delete this;
     }
     int referenceCount() const { return refs_; }
 
-private:
+  private:
     mutable int refs_ = 0;
 };
 
 // The smart handle every owner uses. Copying retains, destruction releases.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : p_(p) {
-        if (p_) p_->retain();
+        if (p_)
+            p_->retain();
     }
     Ref(const Ref& o) : Ref(o.p_) {}
     Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
@@ -43,7 +45,8 @@ public:
     template <class U>
     Ref(Ref<U>&& o) noexcept : p_(o.detach()) {}
     ~Ref() {
-        if (p_) p_->release();
+        if (p_)
+            p_->release();
     }
 
     Ref& operator=(Ref o) noexcept {
@@ -62,7 +65,7 @@ public:
     // Gives up ownership without releasing; used only by converting moves.
     T* detach() { return std::exchange(p_, nullptr); }
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
@@ -86,7 +89,8 @@ Ref<T> makeRef(Args&&... args) {
 template <class T, class... Args>
 Ref<T> createWithInit(Args&&... args) {
     Ref<T> obj = makeRef<T>();
-    if (!obj->init(std::forward<Args>(args)...)) return nullptr;
+    if (!obj->init(std::forward<Args>(args)...))
+        return nullptr;
     return obj;
 }
 

@@ -28,13 +28,17 @@ uint32_t random32() {
     return static_cast<uint32_t>(s.gen());
 }
 
-void seedRandom32(uint32_t seed) { state().gen.seed(seed); }
+void seedRandom32(uint32_t seed) {
+    state().gen.seed(seed);
+}
 
 void scriptRandom32(std::vector<uint32_t> values) {
     auto& script = state().script;
     script.insert(script.end(), values.begin(), values.end());
 }
 
-void clearRandom32Script() { state().script.clear(); }
+void clearRandom32Script() {
+    state().script.clear();
+}
 
 }  // namespace eng

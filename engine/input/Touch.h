@@ -7,8 +7,9 @@ namespace eng {
 
 // One finger (or the mouse). Locations are in design points, origin at the bottom left.
 class Touch : public Object {
-public:
-    Touch(int id, Vec2 location) : id_(id), location_(location), previous_(location), start_(location) {}
+  public:
+    Touch(int id, Vec2 location)
+        : id_(id), location_(location), previous_(location), start_(location) {}
 
     int id() const { return id_; }
     Vec2 location() const { return location_; }
@@ -19,7 +20,7 @@ public:
         location_ = location;
     }
 
-private:
+  private:
     int id_;
     Vec2 location_, previous_, start_;
 };

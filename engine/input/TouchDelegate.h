@@ -12,14 +12,14 @@ using TouchSet = std::vector<Touch*>;
 // A receiver of touches. The dispatcher keeps only plain pointers to delegates; while a delegate
 // is being called it holds a reference to touchOwner() so the call may remove the delegate.
 class TouchDelegate {
-public:
+  public:
     virtual ~TouchDelegate() = default;
     virtual Object* touchOwner() = 0;
 };
 
 // Gets every touch of a phase as one set (multi-touch).
 class StandardTouchDelegate : public virtual TouchDelegate {
-public:
+  public:
     virtual void touchesBegan(const TouchSet&) {}
     virtual void touchesMoved(const TouchSet&) {}
     virtual void touchesEnded(const TouchSet&) {}
@@ -29,7 +29,7 @@ public:
 // Gets one touch at a time. Returning true from touchBegan claims the touch: its moves and end
 // then reach this delegate; if the delegate swallows, no later delegate sees the touch at all.
 class TargetedTouchDelegate : public virtual TouchDelegate {
-public:
+  public:
     virtual bool touchBegan(Touch*) { return false; }
     virtual void touchMoved(Touch*) {}
     virtual void touchEnded(Touch*) {}

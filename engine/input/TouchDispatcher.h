@@ -13,7 +13,7 @@ namespace eng {
 // delegate receives nothing more, an added one starts with the next touch event.
 // The dispatcher owns no reference to its delegates; each must remove itself before it dies.
 class TouchDispatcher {
-public:
+  public:
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
     void removeDelegate(TouchDelegate* delegate);
@@ -28,7 +28,7 @@ public:
     void touchesEnded(const TouchSet& touches);
     void touchesCancelled(const TouchSet& touches);
 
-private:
+  private:
     // Implementation-defined state.
     struct Entry;
     enum class Phase { Began, Moved, Ended, Cancelled };

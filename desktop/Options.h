@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of the program; see the README for the contract.
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    double dt = 1.0 / 60;
+    std::optional<unsigned> seed;
+    std::string scriptFile;
+    bool trace = false;
+    std::string dataDir;
+    std::vector<std::string> assetDirs;
+    std::optional<std::pair<int, int>> window;
+    std::string language;
+    enum class HostMode { Sim, Silent } hostMode = HostMode::Sim;
+
+    int windowWidth() const { return window ? window->first : (headless ? 640 : 480); }
+    int windowHeight() const { return window ? window->second : (headless ? 960 : 720); }
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line is valid
+    bool help = false;
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usageText();

@@ -1,0 +1,148 @@
+#include "desktop/Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+// Splits a line into words; a word in double quotes may hold spaces, and \" or \\ inside it
+// stand for the character. Returns false on an unterminated quote.
+bool splitWords(const std::string& line, std::vector<std::string>& words,
+                std::vector<bool>& quoted) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#')
+            break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+                    word += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed)
+                return false;
+            words.push_back(word);
+            quoted.push_back(true);
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                word += line[i++];
+            words.push_back(word);
+            quoted.push_back(false);
+        }
+    }
+    return true;
+}
+
+template <class T>
+bool number(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool coordinate(const std::string& text, float& out) {
+    return number(text, out) && std::isfinite(out);
+}
+
+std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEvent>& out) {
+    std::vector<std::string> w;
+    std::vector<bool> quoted;
+    if (!splitWords(line, w, quoted))
+        return "unterminated string";
+    if (w.empty())
+        return {};
+    ScriptEvent e;
+    e.line = lineNo;
+    if (quoted[0] || !number(w[0], e.time) || !std::isfinite(e.time) || e.time < 0)
+        return "bad time '" + w[0] + "'";
+    if (w.size() < 2)
+        return "missing verb";
+    const std::string& verb = w[1];
+    size_t argc = w.size() - 2;
+    auto expect = [&](size_t n) { return argc == n; };
+    if (verb == "tap") {
+        if (!expect(2) || !coordinate(w[2], e.x) || !coordinate(w[3], e.y))
+            return "usage: tap X Y";
+        e.verb = ScriptEvent::Verb::Tap;
+    } else if (verb == "touch") {
+        if (!expect(4))
+            return "usage: touch began|moved|ended ID X Y";
+        if (w[2] == "began") {
+            e.phase = ScriptEvent::Phase::Began;
+        } else if (w[2] == "moved") {
+            e.phase = ScriptEvent::Phase::Moved;
+        } else if (w[2] == "ended") {
+            e.phase = ScriptEvent::Phase::Ended;
+        } else {
+            return "unknown touch phase '" + w[2] + "'";
+        }
+        if (!number(w[3], e.touchId) || !coordinate(w[4], e.x) || !coordinate(w[5], e.y))
+            return "usage: touch began|moved|ended ID X Y";
+        e.verb = ScriptEvent::Verb::Touch;
+    } else if (verb == "key") {
+        if (!expect(1) || w[2] != "back")
+            return "usage: key back";
+        e.verb = ScriptEvent::Verb::KeyBack;
+    } else if (verb == "background" || verb == "foreground" || verb == "quit") {
+        if (!expect(0))
+            return verb + " takes no arguments";
+        e.verb = verb == "background"   ? ScriptEvent::Verb::Background
+                 : verb == "foreground" ? ScriptEvent::Verb::Foreground
+                                        : ScriptEvent::Verb::Quit;
+    } else if (verb == "notify") {
+        if (argc < 1 || quoted[2])
+            return "usage: notify NAME ARGS...";
+        e.verb = ScriptEvent::Verb::Notify;
+        e.name = w[2];
+        for (size_t i = 3; i < w.size(); ++i) {
+            long long n = 0;
+            if (quoted[i]) {
+                e.args.emplace_back(w[i]);
+            } else if (number(w[i], n)) {
+                e.args.emplace_back(n);
+            } else {
+                return "bad argument '" + w[i] + "' (numbers, or strings in double quotes)";
+            }
+        }
+    } else {
+        return "unknown verb '" + verb + "'";
+    }
+    out.push_back(std::move(e));
+    return {};
+}
+
+}  // namespace
+
+ParsedScript parseScript(const std::string& text) {
+    ParsedScript result;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        std::string error = parseLine(line, lineNo, result.events);
+        if (!error.empty()) {
+            result.events.clear();
+            result.error = "line " + std::to_string(lineNo) + ": " + error;
+            return result;
+        }
+    }
+    std::stable_sort(result.events.begin(), result.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+    return result;
+}

@@ -1,0 +1,32 @@
+#include "engine/director/Language.h"
+
+#include <cctype>
+#include <string>
+
+namespace eng {
+
+Language languageFromCode(std::string_view code) {
+    std::string primary;
+    for (char c : code) {
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            break;
+        primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    struct Entry {
+        const char* code;
+        Language language;
+    };
+    static const Entry table[] = {
+        {"en", Language::English},   {"zh", Language::Chinese},    {"fr", Language::French},
+        {"it", Language::Italian},   {"de", Language::German},     {"es", Language::Spanish},
+        {"ru", Language::Russian},   {"ko", Language::Korean},     {"ja", Language::Japanese},
+        {"hu", Language::Hungarian}, {"pt", Language::Portuguese}, {"ar", Language::Arabic},
+    };
+    for (const Entry& e : table) {
+        if (primary == e.code)
+            return e.language;
+    }
+    return Language::English;
+}
+
+}  // namespace eng

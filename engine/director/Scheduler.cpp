@@ -1,0 +1,169 @@
+#include "engine/director/Scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Scheduler::scheduleUpdate(Object* target, int priority, bool paused, Callback callback) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u.target == target && !u.removed) {
+                u.callback = std::move(callback);
+                return;
+            }
+        }
+    }
+    UpdateEntry entry{target, priority, paused || isTargetPaused(target), false,
+                      std::move(callback)};
+    if (updating_) {
+        // Inserting now would shift the entries being iterated; merged after the frame.
+        pendingUpdates_.push_back(std::move(entry));
+        return;
+    }
+    insertUpdate(std::move(entry));
+}
+
+void Scheduler::insertUpdate(UpdateEntry entry) {
+    // Stable insertion by priority keeps the order of scheduling among equals.
+    int priority = entry.priority;
+    auto pos = std::upper_bound(updates_.begin(), updates_.end(), priority,
+                                [](int p, const UpdateEntry& e) { return p < e.priority; });
+    updates_.insert(pos, std::move(entry));
+}
+
+void Scheduler::unscheduleUpdate(Object* target) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u.target == target)
+                u.removed = true;
+        }
+    }
+    if (!updating_)
+        sweep();
+}
+
+void Scheduler::schedule(Object* target, const std::string& key, Callback callback, float interval,
+                         unsigned repeat, float delay, bool paused) {
+    for (auto& t : timers_) {
+        if (t.target == target && t.key == key && !t.removed) {
+            t.interval = interval;
+            return;
+        }
+    }
+    timers_.push_back(TimerEntry{target, key, std::move(callback), interval, repeat, delay, 0, true,
+                                 0, paused || isTargetPaused(target), false});
+}
+
+void Scheduler::unschedule(Object* target, const std::string& key) {
+    for (auto& t : timers_) {
+        if (t.target == target && t.key == key)
+            t.removed = true;
+    }
+    if (!updating_)
+        sweep();
+}
+
+bool Scheduler::isScheduled(Object* target, const std::string& key) const {
+    return std::any_of(timers_.begin(), timers_.end(), [&](const TimerEntry& t) {
+        return t.target == target && t.key == key && !t.removed;
+    });
+}
+
+void Scheduler::unscheduleAll(Object* target) {
+    unscheduleUpdate(target);
+    for (auto& t : timers_) {
+        if (t.target == target)
+            t.removed = true;
+    }
+    std::erase(pausedTargets_, target);
+    if (!updating_)
+        sweep();
+}
+
+void Scheduler::pauseTarget(Object* target) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u.target == target)
+                u.paused = true;
+        }
+    }
+    for (auto& t : timers_) {
+        if (t.target == target)
+            t.paused = true;
+    }
+    if (!isTargetPaused(target))
+        pausedTargets_.push_back(target);
+}
+
+void Scheduler::resumeTarget(Object* target) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u.target == target)
+                u.paused = false;
+        }
+    }
+    for (auto& t : timers_) {
+        if (t.target == target)
+            t.paused = false;
+    }
+    std::erase(pausedTargets_, target);
+}
+
+bool Scheduler::isTargetPaused(Object* target) const {
+    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+}
+
+void Scheduler::sweep() {
+    std::vector<UpdateEntry> pending = std::move(pendingUpdates_);
+    pendingUpdates_.clear();
+    for (auto& u : pending)
+        insertUpdate(std::move(u));
+    std::erase_if(updates_, [](const UpdateEntry& u) { return u.removed; });
+    std::erase_if(timers_, [](const TimerEntry& t) { return t.removed; });
+}
+
+void Scheduler::update(float dt) {
+    dt *= timeScale_;
+    bool outer = !updating_;
+    updating_ = true;
+
+    // Entries added during this frame start with the next one.
+    size_t updateCount = updates_.size();
+    for (size_t i = 0; i < updateCount; ++i) {
+        if (updates_[i].removed || updates_[i].paused)
+            continue;
+        Ref<Object> keep(updates_[i].target);
+        Callback cb = updates_[i].callback;  // the call may replace or remove the entry
+        cb(dt);
+    }
+
+    size_t timerCount = timers_.size();
+    for (size_t i = 0; i < timerCount; ++i) {
+        TimerEntry& t = timers_[i];
+        if (t.removed || t.paused)
+            continue;
+        t.elapsed += dt;
+        // The first call waits for the delay when there is one, every later call for the
+        // interval; an interval of 0 fires every frame.
+        float due = (t.firstCall && t.delay > 0) ? t.delay : t.interval;
+        if (t.elapsed < due)
+            continue;
+        float sinceLast = t.elapsed;
+        t.elapsed = 0;
+        t.firstCall = false;
+        bool last = t.repeat != kRepeatForever && t.timesCalled >= t.repeat;
+        ++t.timesCalled;
+        if (last)
+            t.removed = true;
+        Ref<Object> keep(t.target);
+        Callback cb = t.callback;
+        cb(sinceLast);
+    }
+
+    if (outer) {
+        updating_ = false;
+        sweep();
+    }
+}
+
+}  // namespace eng

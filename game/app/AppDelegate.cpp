@@ -1,0 +1,30 @@
+#include "game/app/AppDelegate.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "game/play/PlayLayer.h"
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director& director = eng::Director::shared();
+    director.setAnimationInterval(1.0 / 60);
+    director.setDesignResolution({640, 960}, eng::ResolutionPolicy::ExactFit);
+    director.runWithScene(PlayLayer::scene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director& director = eng::Director::shared();
+    director.stopAnimation();
+    director.audio().pauseBackgroundMusic();
+    director.audio().pauseAllEffects();
+    eng::log(">>> STOP ANIMATION");
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director& director = eng::Director::shared();
+    director.startAnimation();
+    director.audio().resumeBackgroundMusic();
+    director.audio().resumeAllEffects();
+    eng::log(">>> START ANIMATION");
+}

@@ -1,0 +1,58 @@
+#include "game/data/GNGameInfo.h"
+
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "game/data/Globals.h"
+
+GNGameInfo* GNGameInfo::_gameInfo = nullptr;
+
+GNGameInfo* GNGameInfo::sharedGameInfo() {
+    if (!_gameInfo) {
+        // The singleton lives for the whole process: its reference is never given back.
+        eng::Ref<GNGameInfo> info = create();
+        if (info) {
+            info->retain();
+            _gameInfo = info.get();
+        }
+    }
+    return _gameInfo;
+}
+
+eng::Ref<GNGameInfo> GNGameInfo::create() {
+    return eng::createWithInit<GNGameInfo>();
+}
+
+GNGameInfo::~GNGameInfo() {
+    eng::log("Terminate");
+}
+
+bool GNGameInfo::init() {
+    eng::Director& director = eng::Director::shared();
+    eng::Size window = director.windowSize();
+    scaleX = window.width / 640.0f;
+    scaleY = window.height / 960.0f;
+    designWidth = 640;
+    designHeight = 960;
+    center = {320, 480};
+
+    eng::Language language = director.currentLanguage();
+    _gGameLanguage = static_cast<int>(language);
+    _gIsKorea = language == eng::Language::Korean;
+
+    sceneCounter = -1;
+    isPlayTimeHeld = false;
+    resultsCounter = 0;
+    for (auto& group : failRecency) {
+        for (auto& type : group) {
+            for (int& cell : type)
+                cell = 10;
+        }
+    }
+    event310Shown = false;
+    event015Count = 0;
+    return true;
+}
+
+void GNGameInfo::initVariable(bool) {
+    isPlayTimeHeld = true;
+}

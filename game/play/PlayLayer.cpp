@@ -1,0 +1,111 @@
+#include "game/play/PlayLayer.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "game/data/GNGameInfo.h"
+#include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
+#include "game/host/Host.h"
+
+eng::Ref<eng::Scene> PlayLayer::scene() {
+    eng::Ref<eng::Scene> scene = eng::Scene::create();
+    if (eng::Ref<PlayLayer> layer = create()) scene->addChild(layer);
+    return scene;
+}
+
+eng::Ref<PlayLayer> PlayLayer::create() {
+    eng::Ref<PlayLayer> layer = eng::makeRef<PlayLayer>();
+    if (!layer->init()) return nullptr;
+    _gPlayLayer = layer.get();
+    return layer;
+}
+
+void PlayLayer::resetMembers() {
+    touchGuard = 3;
+    isStarted = isFailing = isPaused = false;
+    isTitleGone = isTitleLeaving = false;
+    isHowtoShown = false;
+    failKind = failSubKind = wrongDirection = 0;
+    isTimeOver = false;
+    score = levelCount = formationCount = boostScore = 0;
+    isBoosted = false;
+    timeLeft = timeAllowance = 4.25f;
+    diaperCountdown = 3;
+    timeScale = warningScale = 1;
+    warningTimeLeft = warningTimeFull = 0;
+    isUfoActive = false;
+    lastType = 3;
+    typeRun = 0;
+    sinceTypeTwo = 0;
+    signCounters[0] = signCounters[1] = 0;
+    pushEffectAlpha = 150;
+    isIntro = false;
+    introTime = 0;
+    stepMode = stepPhase = stepIndex = stepCount = 0;
+    stepRow = -1;
+}
+
+bool PlayLayer::init() {
+    if (!eng::Layer::init()) return false;
+
+    overlayList.clear();
+    gameInfo = GNGameInfo::sharedGameInfo();
+    userInfo = GNUserInfo::sharedUserInfo();
+    gameInfo->initVariable(false);
+    gameInfo->sceneCounter += 1;
+    setTouchEnabled(true);
+
+    // Each option is on unless its character in the saved option text is "0".
+    for (int k = 0; k < 4; ++k) _gIsOption[k] = userInfo->optionChars[k] != '0';
+
+    resetMembers();
+    _gCurMode = 0;
+    _gWideValue = 20;
+    _gADContinueCount = 0;
+    gameInfo->isPlayTimeHeld = false;
+
+    introType = static_cast<int>(eng::random32() % 4);
+    if (userInfo->env[18] <= 9) introType = 0;
+    eng::Ref<eng::Node> intro = eng::Node::create();
+    introNode = intro.get();
+    addChild(intro, 0);
+    eng::log("INTRO TYPE : [ %d ] ", introType);
+
+    timeLeft = timeAllowance;
+    if (_gDPPlayTime == 0) _gDPPlayTime = static_cast<float>(userInfo->enr[17]);
+
+    if (!_gIsAD) hostCall("JavaCanADShow", "()V");
+
+    if (userInfo->env[8] != 0) restoreFromPendingAdvert();
+
+    if (_gIsRestart) {
+        isTitleGone = true;
+        isTitleLeaving = false;
+    }
+
+    scheduleUpdate();
+    _gIsRestart = false;
+    return true;
+}
+
+void PlayLayer::restoreFromPendingAdvert() {
+    _gIsRestart = true;
+    if (userInfo->env[13] != 0) _gIsForceWarning = true;
+    userInfo->env[8] = 0;
+    userInfo->updateENV();
+    score = userInfo->env[9];
+    sinceTypeTwo = userInfo->env[12] / 10.0f;
+    formationCount = userInfo->env[6];
+    _gCurMode = userInfo->env[5];
+    _gWideValue = userInfo->env[11] / 10.0f;
+    if (userInfo->env[14] == 0) _gADContinueCount += 1;
+}
+
+PlayLayer::~PlayLayer() {
+    unscheduleUpdate();
+    unscheduleAllSelectors();
+    if (_gPlayLayer == this) _gPlayLayer = nullptr;
+    overlayList.clear();
+    removeAllChildren(true);
+}

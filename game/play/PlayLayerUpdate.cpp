@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/director/Director.h"
+#include "game/data/GNGameInfo.h"
+#include "game/data/Globals.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+// A long frame (a stall, a debugger) must not jump the clocks.
+constexpr float kMaxFrameTime = 0.05f;
+}  // namespace
+
+void PlayLayer::update(float dt) {
+    dt = std::min(dt, kMaxFrameTime);
+
+    if (_gDPPlayTime < 1000 && !gameInfo->isPlayTimeHeld && isStarted) _gDPPlayTime += dt;
+
+    if (isIntro) introTime += dt;
+
+    if (isStarted && !isFailing && sinceTypeTwo < 20) sinceTypeTwo += dt;
+
+    if (_gIsOption[1]) fadeMusic();
+}
+
+// Moves the music volume one step toward _gTargetVolume; the step is per frame, not per second.
+void PlayLayer::fadeMusic() {
+    eng::Audio& audio = eng::Director::shared().audio();
+    float v = audio.backgroundMusicVolume();
+    float t = _gTargetVolume;
+    if (v == t) return;
+    if (v > t) {
+        v = std::max(v - _gTargetVolumeUp, t);
+    } else {
+        v = std::min(v + _gTargetVolumeUp, t);
+    }
+    audio.setBackgroundMusicVolume(std::clamp(v, 0.0f, 1.0f));
+}

@@ -1,0 +1,138 @@
+#include "engine/scene/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
+
+using eng::Node;
+using eng::Rect;
+using eng::Ref;
+using eng::Vec2;
+
+namespace {
+
+void expectNear(Vec2 a, Vec2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+class NodeTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        scene = eng::Scene::create();
+        eng::Director::shared().runWithScene(scene);
+        eng::Director::shared().tick(0);
+    }
+    void TearDown() override { eng::Director::shared().purge(); }
+    Ref<eng::Scene> scene;
+};
+
+TEST_F(NodeTest, TransformAppliesAnchorScaleRotationAndSkew) {
+    Ref<Node> n = Node::create();
+    n->setContentSize({100, 50});
+    n->setAnchorPoint({0.5f, 0.5f});
+    n->setPosition(200, 300);
+    expectNear(n->convertToWorldSpace({50, 25}), {200, 300});
+    expectNear(n->convertToWorldSpace({0, 0}), {150, 275});
+
+    n->setScale(2, 3);
+    expectNear(n->convertToWorldSpace({100, 50}), {300, 375});
+
+    // 90 degrees clockwise: the local +x axis points down.
+    n->setScale(1);
+    n->setRotation(90);
+    expectNear(n->convertToWorldSpace({60, 25}), {200, 290});
+
+    n->setRotation(0);
+    n->setSkewX(45);  // local +y leans toward +x
+    expectNear(n->convertToWorldSpace({50, 35}), {210, 310});
+}
+
+TEST_F(NodeTest, WorldTransformComposesParents) {
+    Ref<Node> parent = Node::create();
+    parent->setPosition(100, 100);
+    parent->setScale(2);
+    Ref<Node> child = Node::create();
+    child->setPosition(10, 5);
+    parent->addChild(child);
+    expectNear(child->convertToWorldSpace({1, 1}), {122, 112});
+    expectNear(child->convertToNodeSpace({122, 112}), {1, 1});
+
+    child->setContentSize({10, 10});
+    Rect box = child->boundingBox();
+    EXPECT_EQ(box, Rect(10, 5, 10, 10));
+}
+
+TEST_F(NodeTest, ChildrenAreOrderedByZThenArrival) {
+    Ref<Node> root = Node::create();
+    Ref<Node> a = Node::create(), b = Node::create(), c = Node::create();
+    root->addChild(a, 5);
+    root->addChild(b, -1);
+    root->addChild(c, 5);
+    const auto& kids = root->children();
+    ASSERT_EQ(kids.size(), 3u);
+    EXPECT_EQ(kids[0], b);
+    EXPECT_EQ(kids[1], a);
+    EXPECT_EQ(kids[2], c);
+    root->reorderChild(a.get(), 5);  // re-arrives after c
+    EXPECT_EQ(root->children()[2], a);
+}
+
+TEST_F(NodeTest, RemovalWithCleanupStopsSchedulesOfTheSubtree) {
+    Ref<Node> parent = Node::create();
+    Ref<Node> child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    int calls = 0;
+    child->schedule(
+        "k", [&](float) { ++calls; }, 0);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 1);
+
+    parent->removeFromParent(true);
+    scene->addChild(parent);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(child->isScheduled("k"));
+}
+
+TEST_F(NodeTest, PauseHoldsSchedulesUntilResumeAndNodesOutsideTheSceneWait) {
+    Ref<Node> n = Node::create();
+    int calls = 0;
+    n->schedule(
+        "k", [&](float) { ++calls; }, 0);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 0);  // not in the running scene yet
+
+    scene->addChild(n);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 1);
+
+    n->pause();
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 1);
+    n->resume();
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(NodeTest, ExplicitPauseSurvivesLeavingAndReenteringTheScene) {
+    Ref<Node> n = Node::create();
+    scene->addChild(n);
+    int calls = 0;
+    n->schedule(
+        "k", [&](float) { ++calls; }, 0);
+    n->pause();
+    n->removeFromParent(false);
+    scene->addChild(n);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 0);
+    n->resume();
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace
