@@ -30,9 +30,14 @@ std::string joinPath(const std::string& dir, std::string_view name) {
     return out;
 }
 
-std::string withTrailingSlash(std::string dir) {
+// The absolute form of a directory, ending with "/".
+std::string absoluteDirectory(std::string dir) {
     if (dir.empty())
         dir = ".";
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(dir, ec);
+    if (!ec)
+        dir = abs.lexically_normal().string();
     if (dir.back() != '/')
         dir += '/';
     return dir;
@@ -186,7 +191,7 @@ const std::string& Files::writablePath() {
 }
 
 bool Files::setWritablePath(std::string dir) {
-    writablePath_ = withTrailingSlash(std::move(dir));
+    writablePath_ = absoluteDirectory(std::move(dir));
     return createDirectories(writablePath_);
 }
 
