@@ -1,24 +1,55 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+
 namespace eng {
 
-// Draws one frame of the scene graph. Backends: SDL2, null (tests), off-screen.
+class Texture;
+
+// How a quad is combined with what is already drawn.
+enum class BlendMode {
+    Normal,    // source alpha over the destination
+    Additive,  // source added to the destination (one, one)
+};
+
+// One corner of a quad: a position in design points (origin bottom left, y up), a texture
+// coordinate (0..1, origin top left of the picture) and a colour that multiplies the texel.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color4 color;
+};
+
+// Draws one frame of the scene graph. Nodes hand it quads in design points; the backend maps
+// the design picture onto its target (the window, an off-screen picture) with exact fit.
+// Backends: SDL2 (window or off-screen software target), null (tests).
 class Renderer {
   public:
     virtual ~Renderer() = default;
     virtual void beginFrame() = 0;
     virtual void endFrame() = 0;
+    // Quads of four corners each, in the order bottom-left, bottom-right, top-right, top-left
+    // of the picture as drawn. A null texture draws plain colour.
+    virtual void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                           int quadCount) = 0;
 };
 
-// Draws nothing; counts frames so tests can see the director drew.
+// Draws nothing; counts frames and quads so tests can see what the director drew.
 class NullRenderer : public Renderer {
   public:
     void beginFrame() override {}
     void endFrame() override { ++frames_; }
+    void drawQuads(const Texture*, BlendMode, const Vertex*, int quadCount) override {
+        quads_ += static_cast<unsigned>(quadCount);
+    }
     unsigned frames() const { return frames_; }
+    unsigned quads() const { return quads_; }
 
   private:
     unsigned frames_ = 0;
+    unsigned quads_ = 0;
 };
 
 }  // namespace eng

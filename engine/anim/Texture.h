@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace eng {
+
+// A picture in memory: RGBA pixels, 8 bits a channel, rows from the top, straight (not
+// premultiplied) alpha. Renderer backends upload it on first use and keep their own copy keyed
+// by the texture's id; changing the pixels or the sampling bumps the version so they upload
+// again.
+class Texture : public Object {
+  public:
+    // Reads a PNG (or any format stb_image reads); null with a log line when it cannot.
+    static Ref<Texture> createFromFile(const std::string& path);
+    static Ref<Texture> createFromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {float(width_), float(height_)}; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    void setPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    // Nearest-neighbour ("alias") sampling for pixel art, or linear.
+    void setAliasTexParameters() { setNearest(true); }
+    void setAntiAliasTexParameters() { setNearest(false); }
+    bool isNearest() const { return nearest_; }
+
+    // Unique for the process; never reused.
+    uint64_t id() const { return id_; }
+    uint64_t version() const { return version_; }
+    const std::string& path() const { return path_; }
+
+    Texture();
+
+  private:
+    void setNearest(bool nearest);
+
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+    bool nearest_ = false;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    std::string path_;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/anim/Texture.h"
+
+namespace eng {
+
+// Textures by resolved path: a picture is read once however many nodes show it.
+class TextureCache {
+  public:
+    static TextureCache& shared();
+
+    // Resolves the name through the asset search paths; null with a log line when the file is
+    // missing or unreadable.
+    Texture* addImage(const std::string& name);
+    Texture* textureForKey(const std::string& name) const;
+    void removeTexture(Texture* texture);
+    void removeAll();
+
+  private:
+    std::unordered_map<std::string, Ref<Texture>> textures_;  // by resolved path
+};
+
+}  // namespace eng
