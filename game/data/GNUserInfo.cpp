@@ -41,17 +41,18 @@ int leadingInt(std::string_view text) {
 
 }  // namespace
 
+GNUserInfo* GNUserInfo::userInfo = nullptr;
+
 GNUserInfo* GNUserInfo::sharedUserInfo() {
-    static GNUserInfo* instance = nullptr;
-    if (!instance) {
+    if (!userInfo) {
         // The store lives for the whole process: its reference is never given back.
         eng::Ref<GNUserInfo> info = create();
         if (info) {
             info->retain();
-            instance = info.get();
+            userInfo = info.get();
         }
     }
-    return instance;
+    return userInfo;
 }
 
 eng::Ref<GNUserInfo> GNUserInfo::create() {
