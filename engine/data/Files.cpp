@@ -1,0 +1,232 @@
+#include "engine/data/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string joinPath(const std::string& dir, std::string_view name) {
+    if (dir.empty())
+        return std::string(name);
+    std::string out = dir;
+    if (out.back() != '/')
+        out += '/';
+    out += name;
+    return out;
+}
+
+std::string withTrailingSlash(std::string dir) {
+    if (dir.empty())
+        dir = ".";
+    if (dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+std::string defaultWritableDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return joinPath(xdg, "quorvel");
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return joinPath(home, ".local/share/quorvel");
+    }
+    return ".";
+}
+
+bool createDirectories(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        log("Files: cannot create directory %s: %s", dir.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string errnoText(int err) {
+    return std::strerror(err);
+}
+
+// Reads the whole open file; false with errno set on failure.
+template <class Buffer>
+bool readAll(int fd, Buffer& out) {
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return true;
+        out.insert(out.end(), chunk, chunk + n);
+    }
+}
+
+template <class Result, class Buffer>
+Result readFile(const Files& files, std::string_view name, Buffer Result::*field) {
+    Result result;
+    std::string path = files.fullPathFor(name);
+    if (path.empty()) {
+        result.error = "file not found: " + std::string(name);
+        return result;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = "cannot open " + path + ": " + errnoText(errno);
+        return result;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        result.error = path + " is a directory";
+        return result;
+    }
+    try {
+        if (!readAll(fd, result.*field)) {
+            result.error = "cannot read " + path + ": " + errnoText(errno);
+        } else {
+            result.ok = true;
+        }
+    } catch (const std::exception& e) {
+        result.error = "cannot read " + path + ": " + e.what();
+    }
+    ::close(fd);
+    if (!result.ok)
+        (result.*field).clear();
+    return result;
+}
+
+bool writeAllTo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void syncDirectory(const std::string& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Files& Files::shared() {
+    static Files instance;
+    return instance;
+}
+
+void Files::addSearchPath(std::string path) {
+    searchPaths_.push_back(std::move(path));
+}
+
+void Files::setSearchPaths(std::vector<std::string> paths) {
+    searchPaths_ = std::move(paths);
+}
+
+std::string Files::fullPathFor(std::string_view name) const {
+    if (name.empty())
+        return {};
+    if (name.front() == '/')
+        return std::string(name);
+    if (searchPaths_.empty()) {
+        std::string candidate(name);
+        return isRegularFile(candidate) ? candidate : std::string();
+    }
+    for (const std::string& dir : searchPaths_) {
+        std::string candidate = joinPath(dir, name);
+        if (isRegularFile(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+bool Files::exists(std::string_view name) const {
+    std::string path = fullPathFor(name);
+    return !path.empty() && isRegularFile(path);
+}
+
+FileBytes Files::readBytes(std::string_view name) const {
+    return readFile(*this, name, &FileBytes::bytes);
+}
+
+FileText Files::readText(std::string_view name) const {
+    return readFile(*this, name, &FileText::text);
+}
+
+const std::string& Files::writablePath() {
+    if (writablePath_.empty())
+        setWritablePath(defaultWritableDir());
+    return writablePath_;
+}
+
+bool Files::setWritablePath(std::string dir) {
+    writablePath_ = withTrailingSlash(std::move(dir));
+    return createDirectories(writablePath_);
+}
+
+bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
+    if (path.empty() || path.back() == '/') {
+        log("Files: cannot write %s: not a file path", path.c_str());
+        return false;
+    }
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string temp = joinPath(dir, "." + base + ".XXXXXX");
+
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        log("Files: cannot write %s: %s", path.c_str(), errnoText(errno).c_str());
+        return false;
+    }
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    struct stat st;
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    ::fchmod(fd, mode);
+
+    bool ok = writeAllTo(fd, bytes) && ::fsync(fd) == 0;
+    int err = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        err = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        log("Files: cannot write %s: %s", path.c_str(), errnoText(err).c_str());
+        return false;
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+}  // namespace eng

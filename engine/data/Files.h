@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/data/Value.h"
+
+namespace eng {
+
+struct FileBytes {
+    bool ok = false;
+    Bytes bytes;
+    std::string error;  // set when !ok
+    explicit operator bool() const { return ok; }
+};
+
+struct FileText {
+    bool ok = false;
+    std::string text;
+    std::string error;  // set when !ok
+    explicit operator bool() const { return ok; }
+};
+
+// File access of the engine: where assets are found (an ordered list of search paths), where the
+// program may write (the writable directory), reading whole files and replacing files atomically.
+// No operation throws; failures come back as false, an empty path or an error text.
+class Files {
+  public:
+    // The process-wide instance the engine and the game use.
+    static Files& shared();
+
+    Files() = default;
+
+    // Asset search paths, tried in order. With no search path a relative name is tried as it is
+    // (relative to the working directory).
+    void addSearchPath(std::string path);
+    void setSearchPaths(std::vector<std::string> paths);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // An absolute path passes through unchanged. A relative name gives the first search path
+    // under which it exists as a regular file, joined with the name; empty when not found.
+    std::string fullPathFor(std::string_view name) const;
+    // True when the name resolves to an existing regular file.
+    bool exists(std::string_view name) const;
+
+    // Whole-file reads; the name is resolved with fullPathFor.
+    FileBytes readBytes(std::string_view name) const;
+    FileText readText(std::string_view name) const;
+
+    // The directory where the program keeps its own files; always ends with "/". Created (with
+    // its parents) when missing. Defaults to the user's data directory.
+    const std::string& writablePath();
+    // Sets and creates the writable directory; false when it could not be created.
+    bool setWritablePath(std::string dir);
+
+    // Replaces `path` with `bytes` atomically: a temporary file in the same folder is written,
+    // flushed and synced, then renamed over the old file. If anything fails the old file is left
+    // whole, the temporary file is removed, the reason is logged and false is returned.
+    static bool writeAtomic(const std::string& path, std::string_view bytes);
+
+  private:
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace eng

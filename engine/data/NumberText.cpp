@@ -1,0 +1,149 @@
+#include "engine/data/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// For a decimal text that does not fit a double: true when it is too large (rather than too
+// close to zero), judged by the position of its first significant digit plus its exponent.
+bool decimalMagnitudeIsLarge(std::string_view number) {
+    size_t pos = 0;
+    if (pos < number.size() && number[pos] == '-')
+        ++pos;
+    int64_t position = 0;  // decimal exponent of the first significant digit, plus one
+    bool seenSignificant = false;
+    bool afterPoint = false;
+    for (; pos < number.size(); ++pos) {
+        char c = number[pos];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (isDigit(c)) {
+            if (c != '0')
+                seenSignificant = true;
+            if (!afterPoint && seenSignificant)
+                ++position;
+            if (afterPoint && !seenSignificant)
+                --position;
+        } else {
+            break;
+        }
+    }
+    if (pos < number.size() && (number[pos] == 'e' || number[pos] == 'E')) {
+        // Far beyond any double's range either way; clamping keeps the sum from overflowing.
+        int64_t exponent = parseLeadingInt(number.substr(pos + 1)).value;
+        position += std::clamp<int64_t>(exponent, -100000, 100000);
+    }
+    return position > 0;
+}
+
+}  // namespace
+
+std::string_view trimWhitespace(std::string_view text) {
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+ParsedInt parseLeadingInt(std::string_view text) {
+    text = trimWhitespace(text);
+    size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    size_t digitsStart = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    if (pos == digitsStart)
+        return {};
+
+    // Accumulate as a negative number so that the most negative value fits.
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    int64_t acc = 0;
+    bool overflow = false;
+    for (size_t i = digitsStart; i < pos && !overflow; ++i) {
+        int digit = text[i] - '0';
+        if (acc < (kMin + digit) / 10) {
+            overflow = true;
+        } else {
+            acc = acc * 10 - digit;
+        }
+    }
+    if (!overflow && !negative && acc == kMin)
+        overflow = true;
+    if (overflow) {
+        return {negative ? kMin : std::numeric_limits<int64_t>::max(), NumberFit::Overflow};
+    }
+    return {negative ? acc : -acc, pos == text.size() ? NumberFit::Whole : NumberFit::Leading};
+}
+
+ParsedReal parseLeadingReal(std::string_view text) {
+    text = trimWhitespace(text);
+    std::string_view body = text;
+    // from_chars takes a leading minus but no plus.
+    if (!body.empty() && body.front() == '+') {
+        body.remove_prefix(1);
+        if (!body.empty() && body.front() == '-')
+            return {};
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (end == body.data())
+        return {};
+    if (ec == std::errc::result_out_of_range) {
+        bool negative = body.front() == '-';
+        value = decimalMagnitudeIsLarge(std::string_view(body.data(), end - body.data()))
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
+        if (negative)
+            value = -value;
+    }
+    bool whole = end == body.data() + body.size();
+    return {value, whole ? NumberFit::Whole : NumberFit::Leading};
+}
+
+std::optional<std::string> shortestRealText(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc())
+        return std::nullopt;
+    return std::string(buf, end);
+}
+
+int64_t realToInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exactly representable; everything at or above it clamps.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit)
+        return std::numeric_limits<int64_t>::max();
+    if (value < -kLimit)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+int clampToInt32(int64_t value) {
+    if (value > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (value < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}
+
+}  // namespace eng

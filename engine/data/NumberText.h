@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+// Text <-> number conversions shared by the value conversions and the property-list reader.
+// All of them are locale-independent.
+
+// How much of a text formed a number.
+enum class NumberFit {
+    Whole,     // the whole text (after trimming) is the number
+    Leading,   // a number followed by other characters
+    None,      // nothing usable
+    Overflow,  // an integer whose digits do not fit in 64 bits
+};
+
+struct ParsedInt {
+    int64_t value = 0;
+    NumberFit fit = NumberFit::None;
+};
+
+struct ParsedReal {
+    double value = 0;
+    NumberFit fit = NumberFit::None;
+};
+
+// Strips spaces, tabs, CR and LF from both ends.
+std::string_view trimWhitespace(std::string_view text);
+
+// An optional sign and decimal digits at the start of the (trimmed) text.
+ParsedInt parseLeadingInt(std::string_view text);
+
+// An optional sign, digits, fraction and exponent at the start of the (trimmed) text; also "nan",
+// "inf" and "infinity" in any case.
+ParsedReal parseLeadingReal(std::string_view text);
+
+// The shortest decimal text that reads back to the same double; nullopt for NaN and infinities.
+std::optional<std::string> shortestRealText(double value);
+
+// Truncates toward zero and clamps to the 64-bit range; NaN gives 0.
+int64_t realToInt(double value);
+
+// Clamps a 64-bit integer to the 32-bit range.
+int clampToInt32(int64_t value);
+
+}  // namespace eng
