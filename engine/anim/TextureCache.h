@@ -16,8 +16,11 @@ class TextureCache {
     // missing or unreadable.
     Texture* addImage(const std::string& name);
     Texture* textureForKey(const std::string& name) const;
+    // Forgets the texture; nodes that still show it keep it alive.
     void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& name);
     void removeAll();
+    size_t count() const { return textures_.size(); }
 
   private:
     std::unordered_map<std::string, Ref<Texture>> textures_;  // by resolved path

@@ -1,0 +1,181 @@
+#include "engine/anim/SpriteFrameCache.h"
+
+#include "engine/anim/SheetFrameReader.h"
+#include "engine/anim/SheetStrings.h"
+#include "engine/anim/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Plist.h"
+
+namespace eng {
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string withPngExtension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + ".png";
+    return path.substr(0, dot) + ".png";
+}
+
+// A picture named by a sheet is relative to the sheet's folder; the search paths are the
+// fall-back.
+std::string resolveNextToSheet(const std::string& sheetDir, const std::string& name) {
+    Files& files = Files::shared();
+    if (!name.empty() && name.front() != '/' && !sheetDir.empty()) {
+        std::string beside = sheetDir + name;
+        if (files.exists(beside))
+            return beside;
+    }
+    return files.fullPathFor(name);
+}
+
+void checkSheetSize(const Value& metadata, const Texture& texture, const std::string& plist) {
+    const std::string* text = metadata.get("size").getIfString();
+    if (!text)
+        return;
+    std::optional<Size> declared = parseSizeString(*text);
+    if (declared && *declared != texture.size()) {
+        log("SpriteFrameCache: %s declares a %gx%g sheet but %s is %dx%d", plist.c_str(),
+            double(declared->width), double(declared->height), texture.path().c_str(),
+            texture.width(), texture.height());
+    }
+}
+
+bool liesInside(const FrameGeometry& g, const Texture& texture) {
+    float w = g.rotated ? g.rect.size.height : g.rect.size.width;
+    float h = g.rotated ? g.rect.size.width : g.rect.size.height;
+    return g.rect.origin.x >= 0 && g.rect.origin.y >= 0 && g.rect.origin.x + w <= texture.width() &&
+           g.rect.origin.y + h <= texture.height();
+}
+
+Texture* loadSheetTexture(const std::string& plistPath, const Value& metadata,
+                          const std::string& textureName) {
+    std::vector<std::string> candidates;
+    if (!textureName.empty()) {
+        candidates.push_back(Files::shared().fullPathFor(textureName));
+    } else {
+        std::string dir = directoryOf(plistPath);
+        for (const char* key : {"realTextureFileName", "textureFileName"}) {
+            std::string name = metadata.getString(key);
+            if (!name.empty())
+                candidates.push_back(resolveNextToSheet(dir, name));
+        }
+        candidates.push_back(withPngExtension(plistPath));
+    }
+    for (const std::string& path : candidates) {
+        if (!path.empty() && Files::shared().exists(path))
+            return TextureCache::shared().addImage(path);
+    }
+    log("SpriteFrameCache: no picture found for %s", plistPath.c_str());
+    return nullptr;
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache instance;
+    return instance;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
+                                               const std::string& textureName) {
+    std::string path = Files::shared().fullPathFor(plist);
+    if (path.empty()) {
+        log("SpriteFrameCache: sheet %s not found", plist.c_str());
+        return false;
+    }
+    if (sheets_.contains(path))
+        return true;
+    PlistReadResult read = readPlistFile(path);
+    if (!read) {
+        log("SpriteFrameCache: cannot read sheet %s", plist.c_str());
+        return false;
+    }
+    const Value& root = *read.value;
+    const Value& frames = root.get("frames");
+    if (!frames.isDict()) {
+        log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
+        return false;
+    }
+    const Value& metadata = root.get("metadata");
+    Texture* texture = loadSheetTexture(path, metadata, textureName);
+    if (!texture)
+        return false;
+    checkSheetSize(metadata, *texture, plist);
+    int format = metadata.getInt("format", 0);
+    if (format < 0 || format > 3)
+        log("SpriteFrameCache: %s has unknown format %d; reading by its keys", plist.c_str(),
+            format);
+
+    std::vector<Added>& added = sheets_[path];
+    for (const auto& [name, entry] : *frames.getIfDict()) {
+        std::string where = name + " of " + plist;
+        std::optional<SheetFrame> frame = readSheetFrame(entry, format, where);
+        if (!frame)
+            continue;
+        if (!liesInside(frame->geometry, *texture))
+            log("SpriteFrameCache: frame %s reaches outside its picture", where.c_str());
+        Ref<SpriteFrame> sprite =
+            createWithInit<SpriteFrame>(Ref<Texture>(texture), frame->geometry);
+        if (insert(name, sprite, plist))
+            added.push_back({name, sprite});
+        for (const std::string& alias : frame->aliases) {
+            if (insert(alias, sprite, plist))
+                added.push_back({alias, sprite});
+        }
+    }
+    return true;
+}
+
+bool SpriteFrameCache::insert(const std::string& name, const Ref<SpriteFrame>& frame,
+                              const std::string& source) {
+    auto [it, inserted] = frames_.try_emplace(name, frame);
+    if (!inserted) {
+        log("SpriteFrameCache: frame %s from %s is already defined; keeping the first",
+            name.c_str(), source.c_str());
+    }
+    return inserted;
+}
+
+bool SpriteFrameCache::addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name) {
+    if (!frame) {
+        log("SpriteFrameCache: no frame to add as %s", name.c_str());
+        return false;
+    }
+    return insert(name, frame, "code");
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    auto it = frames_.find(name);
+    return it == frames_.end() ? nullptr : it->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    auto it = sheets_.find(Files::shared().fullPathFor(plist));
+    if (it == sheets_.end())
+        return;
+    // A name redefined since (after a removal) belongs to its new sheet.
+    for (const Added& added : it->second) {
+        auto frame = frames_.find(added.name);
+        if (frame != frames_.end() && frame->second == added.frame)
+            frames_.erase(frame);
+    }
+    sheets_.erase(it);
+}
+
+void SpriteFrameCache::removeAllSpriteFrames() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/SpriteFrame.h"
+
+namespace eng {
+
+// Sprite frames by name, fed from sheet property lists (formats 0 to 3). A name keeps its first
+// definition: a later sheet defining it again is logged and ignored. Frames handed out stay
+// alive while used, even after they are removed from the cache.
+class SpriteFrameCache {
+  public:
+    static SpriteFrameCache& shared();
+
+    // Adds every frame of the sheet. The sheet's picture is `textureName` when given (resolved
+    // through the asset search paths), else the metadata's realTextureFileName or
+    // textureFileName (next to the property list), else the property list's name with ".png".
+    // Loading a sheet that is already loaded does nothing. False with a log line when the list
+    // or its picture cannot be read.
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureName = "");
+    // Adds one frame under a name; false (logged) when the name is taken or the frame is null.
+    bool addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name);
+
+    // Null when there is no frame of that name.
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    // Removes the frames (and aliases) the sheet defined, so it may be loaded again.
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeAllSpriteFrames();
+    size_t count() const { return frames_.size(); }
+
+  private:
+    // Adds a frame defined by `source`; false when the name is already taken.
+    bool insert(const std::string& name, const Ref<SpriteFrame>& frame, const std::string& source);
+
+    std::unordered_map<std::string, Ref<SpriteFrame>> frames_;
+    // Resolved path of each loaded sheet -> the names it added, with the frame under each.
+    struct Added {
+        std::string name;
+        Ref<SpriteFrame> frame;
+    };
+    std::unordered_map<std::string, std::vector<Added>> sheets_;
+};
+
+}  // namespace eng

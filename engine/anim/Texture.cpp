@@ -1,0 +1,84 @@
+#include "engine/anim/Texture.h"
+
+#include <stb/stb_image.h>
+
+#include <atomic>
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+
+namespace eng {
+namespace {
+
+uint64_t nextTextureId() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+bool pixelCountMatches(int width, int height, const std::vector<uint8_t>& rgba) {
+    return width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * 4;
+}
+
+}  // namespace
+
+Texture::Texture() : id_(nextTextureId()) {}
+
+Ref<Texture> Texture::createFromFile(const std::string& path) {
+    FileBytes file = Files::shared().readBytes(path);
+    if (!file) {
+        log("Texture: cannot read %s: %s", path.c_str(), file.error.c_str());
+        return nullptr;
+    }
+    if (file.bytes.size() > size_t(INT32_MAX)) {
+        log("Texture: %s is too large", path.c_str());
+        return nullptr;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(file.bytes.data(), int(file.bytes.size()), &width,
+                                          &height, &channels, 4);
+    if (!data) {
+        log("Texture: cannot decode %s: %s", path.c_str(), stbi_failure_reason());
+        return nullptr;
+    }
+    std::vector<uint8_t> rgba(data, data + size_t(width) * size_t(height) * 4);
+    stbi_image_free(data);
+    Ref<Texture> texture = makeRef<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_ = std::move(rgba);
+    texture->path_ = path;
+    return texture;
+}
+
+Ref<Texture> Texture::createFromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (!pixelCountMatches(width, height, rgba)) {
+        log("Texture: %d x %d pixels need %zu bytes, got %zu", width, height,
+            size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * 4, rgba.size());
+        return nullptr;
+    }
+    Ref<Texture> texture = makeRef<Texture>();
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pixels_ = std::move(rgba);
+    return texture;
+}
+
+void Texture::setPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (!pixelCountMatches(width, height, rgba)) {
+        log("Texture: ignoring %zu bytes for %d x %d pixels", rgba.size(), width, height);
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++version_;
+}
+
+void Texture::setNearest(bool nearest) {
+    if (nearest_ == nearest)
+        return;
+    nearest_ = nearest;
+    ++version_;
+}
+
+}  // namespace eng

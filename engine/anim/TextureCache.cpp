@@ -1,0 +1,52 @@
+#include "engine/anim/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+
+namespace eng {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache instance;
+    return instance;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    std::string path = Files::shared().fullPathFor(name);
+    if (path.empty()) {
+        log("TextureCache: image %s not found", name.c_str());
+        return nullptr;
+    }
+    if (auto it = textures_.find(path); it != textures_.end())
+        return it->second.get();
+    Ref<Texture> texture = Texture::createFromFile(path);
+    if (!texture)
+        return nullptr;
+    Texture* raw = texture.get();
+    textures_.emplace(std::move(path), std::move(texture));
+    return raw;
+}
+
+Texture* TextureCache::textureForKey(const std::string& name) const {
+    std::string path = Files::shared().fullPathFor(name);
+    if (path.empty())
+        return nullptr;
+    auto it = textures_.find(path);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+void TextureCache::removeTexture(Texture* texture) {
+    std::erase_if(textures_,
+                  [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    std::string path = Files::shared().fullPathFor(name);
+    if (!path.empty())
+        textures_.erase(path);
+}
+
+void TextureCache::removeAll() {
+    textures_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#include "engine/scene/RenderTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/director/Director.h"
+#include "engine/render/PngFile.h"
+
+namespace eng {
+
+Ref<RenderTexture> RenderTexture::create(int width, int height) {
+    Ref<RenderTexture> rt = makeRef<RenderTexture>();
+    if (!rt->initWithSize(width, height))
+        return nullptr;
+    return rt;
+}
+
+RenderTexture::~RenderTexture() {
+    renderer_.reset();
+}
+
+bool RenderTexture::initWithSize(int width, int height) {
+    target_ = OffscreenTarget::create(width, height);
+    if (!target_) {
+        log("RenderTexture: cannot make a %d x %d picture", width, height);
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(target_->renderer(), Director::shared().designSize());
+    texture_ = Texture::createFromPixels(width, height,
+                                         std::vector<uint8_t>(size_t(width) * size_t(height) * 4));
+    if (!texture_)
+        return false;
+    setContentSize({float(width), float(height)});
+    return true;
+}
+
+void RenderTexture::begin() {
+    renderer_->setDesignSize(Director::shared().designSize());
+    renderer_->beginFrame();
+    drawing_ = true;
+}
+
+void RenderTexture::visitNode(const Node& node) {
+    if (!drawing_)
+        begin();
+    node.visit(*renderer_, Affine::identity(), 255, Color3::white());
+}
+
+void RenderTexture::end() {
+    if (!drawing_)
+        return;
+    drawing_ = false;
+    renderer_->endFrame();
+    RendererPixels pixels = target_->readPixels();
+    if (pixels)
+        texture_->setPixels(pixels.width, pixels.height, std::move(pixels.rgba));
+}
+
+bool RenderTexture::drawRunningScene() {
+    Scene* scene = Director::shared().runningScene();
+    if (!scene) {
+        log("RenderTexture: no running scene to draw");
+        return false;
+    }
+    begin();
+    visitNode(*scene);
+    end();
+    return true;
+}
+
+bool RenderTexture::saveToFile(const std::string& path) const {
+    std::string full = path;
+    if (full.empty() || full.front() != '/')
+        full = Files::shared().writablePath() + path;
+    return writePng(full, texture_->width(), texture_->height(), texture_->pixels());
+}
+
+void RenderTexture::draw(Renderer& renderer, const Affine& world, uint8_t opacity,
+                         Color3 color) const {
+    const Size s = contentSize();
+    const Color4 tint{color.r, color.g, color.b, opacity};
+    const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {world.apply(corners[i]), uvs[i], tint};
+    renderer.drawQuads(texture_.get(), BlendMode::Normal, v, 1);
+}
+
+}  // namespace eng

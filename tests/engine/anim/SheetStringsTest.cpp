@@ -1,0 +1,34 @@
+#include "engine/anim/SheetStrings.h"
+
+#include <gtest/gtest.h>
+
+using eng::parsePointString;
+using eng::parseRectString;
+using eng::parseSizeString;
+using eng::Rect;
+using eng::Size;
+using eng::Vec2;
+
+namespace {
+
+TEST(SheetStrings, ReadsTheThreeForms) {
+    EXPECT_EQ(parsePointString("{-1.5,2}"), Vec2(-1.5f, 2));
+    EXPECT_EQ(parsePointString(" {\t0.5 ,\n-0.5 } "), Vec2(0.5f, -0.5f));
+    EXPECT_EQ(parsePointString("{+1,1e1}"), Vec2(1, 10));
+    EXPECT_EQ(parseSizeString("{64,80}"), Size(64, 80));
+    EXPECT_EQ(parseRectString("{{2,2},{60,76}}"), Rect(2, 2, 60, 76));
+    EXPECT_EQ(parseRectString("{ { 2 , 2 } , { 6.25E+1 , 7 } }"), Rect(2, 2, 62.5f, 7));
+}
+
+TEST(SheetStrings, RejectsMalformedText) {
+    for (const char* text : {"", "{}", "{1}", "{1,}", "{1,2", "1,2}", "{1;2}", "{a,b}", "{1,2}x",
+                             "{1,2,3}", "{{1,2},{3,4}}", "{nan,1}", "{inf,1}", "{1e999,1}"}) {
+        EXPECT_FALSE(parsePointString(text)) << text;
+    }
+    for (const char* text : {"{1,2}", "{{1,2},{3}}", "{{1,2},{3,4}", "{{1,2}{3,4}}",
+                             "{{1,2},{3,4}} {", "{1,2},{3,4}"}) {
+        EXPECT_FALSE(parseRectString(text)) << text;
+    }
+}
+
+}  // namespace

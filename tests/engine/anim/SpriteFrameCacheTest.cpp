@@ -1,0 +1,224 @@
+#include "engine/anim/SpriteFrameCache.h"
+
+#include <gtest/gtest.h>
+
+#include "PictureFixture.h"
+#include "engine/anim/TextureCache.h"
+
+using eng::Rect;
+using eng::Size;
+using eng::SpriteFrame;
+using eng::SpriteFrameCache;
+using eng::Vec2;
+
+namespace {
+
+class SpriteFrameCacheTest : public PictureFixture {
+  protected:
+    void SetUp() override {
+        PictureFixture::SetUp();
+        writeSolidPicture("sheet.png", 16, 16, {255, 0, 0, 255});
+    }
+    SpriteFrameCache& cache() { return SpriteFrameCache::shared(); }
+};
+
+struct FormatCase {
+    const char* what;
+    std::string frameBody;
+    std::string metadata;
+    Rect rect;
+    bool rotated;
+    Vec2 offset;
+    Size original;
+};
+
+TEST_F(SpriteFrameCacheTest, ReadsEveryFormatIntoTheSameGeometry) {
+    const std::string tex = str("textureFileName", "sheet.png");
+    const FormatCase cases[] = {
+        {"format 0, negative original size",
+         num("x", 2) + num("y", 4) + num("width", 6) + num("height", 8) + num("offsetX", -1) +
+             num("offsetY", 0.5) + num("originalWidth", -10) + num("originalHeight", -12),
+         format(0) + tex, Rect(2, 4, 6, 8), false, Vec2(-1, 0.5f), Size(10, 12)},
+        {"format 1",
+         str("frame", "{{1,2},{3,4}}") + str("offset", "{0.5,-0.5}") + str("sourceSize", "{5,6}"),
+         format(1) + tex, Rect(1, 2, 3, 4), false, Vec2(0.5f, -0.5f), Size(5, 6)},
+        {"format 2 rotated",
+         str("frame", "{{0,0},{3,5}}") + str("offset", "{1,-1}") + flag("rotated", true) +
+             str("sourceColorRect", "{{3,1},{3,5}}") + str("sourceSize", "{7,9}"),
+         format(2) + tex, Rect(0, 0, 3, 5), true, Vec2(1, -1), Size(7, 9)},
+        {"format 2 untrimmed", str("frame", "{{8,8},{4,4}}"), format(2) + tex, Rect(8, 8, 4, 4),
+         false, Vec2(), Size(4, 4)},
+        {"format 3 rotated",
+         str("textureRect", "{{4,0},{2,3}}") + str("spriteSize", "{3,2}") +
+             str("spriteSourceSize", "{6,6}") + str("spriteOffset", "{1,1}") +
+             flag("textureRotated", true) + flag("spriteTrimmed", true),
+         format(3) + tex, Rect(4, 0, 3, 2), true, Vec2(1, 1), Size(6, 6)},
+        {"format 3 with the two sizes swapped",
+         str("textureRect", "{{4,0},{3,2}}") + str("spriteSize", "{6,6}") +
+             str("spriteSourceSize", "{3,2}") + flag("textureRotated", false),
+         format(3) + tex, Rect(4, 0, 3, 2), false, Vec2(), Size(6, 6)},
+        {"metadata says 2, the frame has format-3 keys",
+         str("textureRect", "{{1,1},{2,2}}") + str("spriteSize", "{2,2}") +
+             str("spriteSourceSize", "{4,4}"),
+         format(2) + tex, Rect(1, 1, 2, 2), false, Vec2(), Size(4, 4)},
+        {"no metadata at all", str("frame", "{{3,3},{2,2}}") + str("sourceSize", "{2,2}"), "",
+         Rect(3, 3, 2, 2), false, Vec2(), Size(2, 2)},
+        {"spaces and exponents",
+         str("frame", " { {1 , 2}, { 3e0,4 } } ") + str("offset", "{ +0.5 , -2.5E-1 }") +
+             str("sourceSize", "{ 5 ,6 }"),
+         format(2) + tex, Rect(1, 2, 3, 4), false, Vec2(0.5f, -0.25f), Size(5, 6)},
+    };
+    int n = 0;
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = "case" + std::to_string(n++);
+        // Without metadata the picture is the property list's name with ".png".
+        writeSolidPicture(name + ".png", 16, 16, {0, 0, 255, 255});
+        writeFile(name + ".plist", sheet(entry(name + ".png", c.frameBody), c.metadata));
+        clearLog();
+        ASSERT_TRUE(cache().addSpriteFramesWithFile(name + ".plist"));
+        SpriteFrame* f = cache().spriteFrameByName(name + ".png");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->rect(), c.rect);
+        EXPECT_EQ(f->isRotated(), c.rotated);
+        EXPECT_EQ(f->offset(), c.offset);
+        EXPECT_EQ(f->originalSize(), c.original);
+        EXPECT_TRUE(logLines().empty()) << logLines().front();
+    }
+}
+
+TEST_F(SpriteFrameCacheTest, AliasesNameTheSameFrame) {
+    writeFile(
+        "a.plist",
+        sheet(entry("hero.png", str("textureRect", "{{0,0},{4,4}}") + str("spriteSize", "{4,4}") +
+                                    "<key>aliases</key><array><string>hero_copy.png</string>"
+                                    "<string>hero_again.png</string></array>\n"),
+              format(3) + str("textureFileName", "sheet.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("a.plist"));
+    SpriteFrame* hero = cache().spriteFrameByName("hero.png");
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(cache().spriteFrameByName("hero_copy.png"), hero);
+    EXPECT_EQ(cache().spriteFrameByName("hero_again.png"), hero);
+    cache().removeSpriteFramesFromFile("a.plist");
+    EXPECT_EQ(cache().spriteFrameByName("hero_copy.png"), nullptr);
+    EXPECT_EQ(cache().count(), 0u);
+}
+
+TEST_F(SpriteFrameCacheTest, FirstDefinitionWinsAndRemovalTakesOnlyItsOwnFrames) {
+    const std::string meta = format(2) + str("textureFileName", "sheet.png");
+    writeFile("first.plist", sheet(entry("shared.png", str("frame", "{{0,0},{1,1}}")) +
+                                       entry("one.png", str("frame", "{{1,0},{1,1}}")),
+                                   meta));
+    writeFile("second.plist", sheet(entry("shared.png", str("frame", "{{5,5},{2,2}}")) +
+                                        entry("two.png", str("frame", "{{2,0},{1,1}}")),
+                                    meta));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("first.plist"));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("second.plist"));
+    EXPECT_TRUE(logged("frame shared.png from second.plist is already defined"));
+    ASSERT_NE(cache().spriteFrameByName("shared.png"), nullptr);
+    EXPECT_EQ(cache().spriteFrameByName("shared.png")->rect(), Rect(0, 0, 1, 1));
+
+    // Loading a sheet again changes nothing and says nothing.
+    clearLog();
+    EXPECT_TRUE(cache().addSpriteFramesWithFile("second.plist"));
+    EXPECT_TRUE(logLines().empty());
+
+    cache().removeSpriteFramesFromFile("first.plist");
+    EXPECT_EQ(cache().spriteFrameByName("shared.png"), nullptr);
+    EXPECT_EQ(cache().spriteFrameByName("one.png"), nullptr);
+    EXPECT_NE(cache().spriteFrameByName("two.png"), nullptr);
+    // Once removed, a sheet can be loaded again.
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("first.plist"));
+    EXPECT_NE(cache().spriteFrameByName("one.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, MalformedValuesReadAsZerosWithAWarning) {
+    writeFile(
+        "bad.plist",
+        sheet(
+            entry("broken_rect.png", str("frame", "{{1,2},{3}}") + str("sourceSize", "{4,4}")) +
+                entry("broken_offset.png", str("frame", "{{1,1},{2,2}}") + str("offset", "{1;2}") +
+                                               str("sourceSize", "{2,2} tail")) +
+                entry("number_not_string.png",
+                      str("frame", "{{0,0},{2,2}}") + "<key>offset</key><integer>3</integer>\n") +
+                entry("no_rect.png", str("offset", "{0,0}")) +
+                entry("good.png", str("frame", "{{4,4},{2,2}}")),
+            format(2) + str("textureFileName", "sheet.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("bad.plist"));
+
+    SpriteFrame* rect = cache().spriteFrameByName("broken_rect.png");
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->rect(), Rect());
+    EXPECT_EQ(rect->originalSize(), Size(4, 4));
+    EXPECT_TRUE(
+        logged("malformed rect \"{{1,2},{3}}\" under frame in broken_rect.png of bad.plist"));
+
+    SpriteFrame* offset = cache().spriteFrameByName("broken_offset.png");
+    ASSERT_NE(offset, nullptr);
+    EXPECT_EQ(offset->rect(), Rect(1, 1, 2, 2));
+    EXPECT_EQ(offset->offset(), Vec2());
+    EXPECT_EQ(offset->originalSize(), Size());
+    EXPECT_TRUE(logged("malformed point \"{1;2}\""));
+    EXPECT_TRUE(logged("malformed size \"{2,2} tail\""));
+    EXPECT_TRUE(logged("malformed point \"(not a string)\" under offset in number_not_string.png"));
+
+    EXPECT_EQ(cache().spriteFrameByName("no_rect.png"), nullptr);
+    EXPECT_TRUE(logged("no_rect.png of bad.plist has no rectangle; skipped"));
+    EXPECT_NE(cache().spriteFrameByName("good.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, MissingOrDamagedFilesLoadNothing) {
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("nowhere.plist"));
+    EXPECT_TRUE(logged("sheet nowhere.plist not found"));
+
+    writeFile("truncated.plist", "<?xml version=\"1.0\"?><plist><dict><key>frames</key><dict>");
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("truncated.plist"));
+    EXPECT_TRUE(logged("cannot read sheet truncated.plist"));
+
+    writeFile("framesless.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>");
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("framesless.plist"));
+    EXPECT_TRUE(logged("sheet framesless.plist has no frames"));
+
+    writeFile("lost_picture.plist", sheet(entry("x.png", str("frame", "{{0,0},{1,1}}")),
+                                          format(2) + str("textureFileName", "gone.png")));
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("lost_picture.plist"));
+    EXPECT_TRUE(logged("no picture found for"));
+
+    writeFile("damaged.png", "\x89PNG\r\n\x1a\n not really");
+    writeFile("damaged.plist", sheet(entry("y.png", str("frame", "{{0,0},{1,1}}")),
+                                     format(2) + str("textureFileName", "damaged.png")));
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("damaged.plist"));
+    EXPECT_TRUE(logged("Texture: cannot decode"));
+
+    EXPECT_EQ(cache().count(), 0u);
+    EXPECT_EQ(cache().spriteFrameByName("x.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, FindsThePictureNextToTheSheetInTheDocumentedOrder) {
+    writeSolidPicture("sheets/real.png", 8, 8, {0, 255, 0, 255});
+    writeSolidPicture("sheets/logical.png", 4, 4, {0, 0, 255, 255});
+    writeSolidPicture("explicit.png", 2, 2, {0, 0, 255, 255});
+    const std::string frames = entry("f.png", str("frame", "{{0,0},{1,1}}"));
+    writeFile("sheets/both.plist",
+              sheet(frames, format(2) + str("realTextureFileName", "real.png") +
+                                str("textureFileName", "logical.png") + str("size", "{8,8}")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheets/both.plist"));
+    eng::Texture* real = cache().spriteFrameByName("f.png")->texture();
+    EXPECT_EQ(real->width(), 8);
+    // The frames share the cached texture, so alias sampling set on one applies to all.
+    EXPECT_EQ(real, eng::TextureCache::shared().addImage("sheets/real.png"));
+
+    writeFile("sheets/given.plist", sheet(entry("g.png", str("frame", "{{0,0},{1,1}}")),
+                                          format(2) + str("textureFileName", "logical.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheets/given.plist", "explicit.png"));
+    EXPECT_EQ(cache().spriteFrameByName("g.png")->texture()->width(), 2);
+
+    // A declared sheet size that disagrees with the picture is reported.
+    writeFile("sheets/wrong_size.plist",
+              sheet(entry("h.png", str("frame", "{{0,0},{1,1}}")),
+                    format(2) + str("textureFileName", "logical.png") + str("size", "{64,64}")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheets/wrong_size.plist"));
+    EXPECT_TRUE(logged("declares a 64x64 sheet but"));
+}
+
+}  // namespace

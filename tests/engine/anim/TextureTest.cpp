@@ -1,0 +1,83 @@
+#include "engine/anim/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include "PictureFixture.h"
+#include "engine/anim/TextureCache.h"
+
+using eng::Texture;
+using eng::TextureCache;
+
+namespace {
+
+using TextureTest = PictureFixture;
+
+TEST_F(TextureTest, ReadsPixelsTopRowFirst) {
+    writePicture("grad.png", 3, 2, [](int x, int y) {
+        return eng::Color4{uint8_t(x * 100), uint8_t(y * 200), 7, uint8_t(255 - x)};
+    });
+    eng::Ref<Texture> t = Texture::createFromFile(path("grad.png"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 3);
+    EXPECT_EQ(t->height(), 2);
+    const auto& p = t->pixels();
+    ASSERT_EQ(p.size(), 24u);
+    // Pixel (2, 1): the last one.
+    EXPECT_EQ(p[20], 200);
+    EXPECT_EQ(p[21], 200);
+    EXPECT_EQ(p[22], 7);
+    EXPECT_EQ(p[23], 253);
+    EXPECT_EQ(t->path(), path("grad.png"));
+}
+
+TEST_F(TextureTest, MissingOrDamagedPicturesGiveNullAndALogLine) {
+    EXPECT_FALSE(Texture::createFromFile(path("missing.png")));
+    EXPECT_TRUE(logged("Texture: cannot read"));
+    writeFile("empty.png", "");
+    EXPECT_FALSE(Texture::createFromFile(path("empty.png")));
+    writeFile("cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+    EXPECT_FALSE(Texture::createFromFile(path("cut.png")));
+    EXPECT_TRUE(logged("Texture: cannot decode"));
+    EXPECT_EQ(TextureCache::shared().addImage("missing.png"), nullptr);
+    EXPECT_TRUE(logged("TextureCache: image missing.png not found"));
+    EXPECT_EQ(TextureCache::shared().addImage("cut.png"), nullptr);
+    EXPECT_EQ(TextureCache::shared().count(), 0u);
+}
+
+TEST_F(TextureTest, PixelBuffersMustMatchTheSize) {
+    EXPECT_FALSE(Texture::createFromPixels(2, 2, std::vector<uint8_t>(15)));
+    EXPECT_FALSE(Texture::createFromPixels(0, 0, {}));
+    eng::Ref<Texture> t = Texture::createFromPixels(1, 1, {1, 2, 3, 4});
+    ASSERT_TRUE(t);
+    uint64_t v = t->version();
+    t->setPixels(2, 1, std::vector<uint8_t>(7));
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_EQ(t->version(), v);
+    t->setPixels(2, 1, std::vector<uint8_t>(8));
+    EXPECT_EQ(t->width(), 2);
+    EXPECT_GT(t->version(), v);
+    // Sampling changes need a new upload too; setting the same sampling does not.
+    v = t->version();
+    t->setAliasTexParameters();
+    EXPECT_GT(t->version(), v);
+    v = t->version();
+    t->setAliasTexParameters();
+    EXPECT_EQ(t->version(), v);
+}
+
+TEST_F(TextureTest, CacheKeysByResolvedPath) {
+    writeSolidPicture("pic.png", 2, 2, {1, 2, 3, 255});
+    Texture* byName = TextureCache::shared().addImage("pic.png");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(TextureCache::shared().addImage(path("pic.png")), byName);
+    EXPECT_EQ(TextureCache::shared().textureForKey("pic.png"), byName);
+    EXPECT_EQ(TextureCache::shared().count(), 1u);
+    eng::Ref<Texture> held = byName;
+    TextureCache::shared().removeTexture(byName);
+    EXPECT_EQ(TextureCache::shared().textureForKey("pic.png"), nullptr);
+    // A removed texture lives on for its holders; a new load is a new texture.
+    EXPECT_EQ(held->width(), 2);
+    EXPECT_NE(TextureCache::shared().addImage("pic.png")->id(), held->id());
+}
+
+}  // namespace
