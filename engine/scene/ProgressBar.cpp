@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/anim/TextureCache.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/QuadGeometry.h"
 
 namespace eng {
 namespace {
@@ -24,29 +24,52 @@ void axisSpan(float fraction, float mid, float rate, float& lo, float& hi) {
     lo = std::clamp(lo, 0.0f, 1.0f);
 }
 
+// Texture coordinates across a quad: the picture is a parallelogram in texture space, so a
+// point's coordinates follow from its place along two of the quad's edges.
+struct UvMap {
+    Vec2 origin, alongX, alongY;  // position of corner 0 and the two edges from it
+    Vec2 uv0, uvX, uvY;
+    explicit UvMap(const FrameQuad& q)
+        : origin(q.corners[0]),
+          alongX(q.corners[1] - q.corners[0]),
+          alongY(q.corners[3] - q.corners[0]),
+          uv0(q.uvs[0]),
+          uvX(q.uvs[1] - q.uvs[0]),
+          uvY(q.uvs[3] - q.uvs[0]) {}
+    Vec2 at(Vec2 p) const {
+        float det = alongX.x * alongY.y - alongX.y * alongY.x;
+        if (det == 0)
+            return uv0;
+        Vec2 d = p - origin;
+        float s = (d.x * alongY.y - d.y * alongY.x) / det;
+        float t = (alongX.x * d.y - alongX.y * d.x) / det;
+        return uv0 + uvX * s + uvY * t;
+    }
+};
+
 }  // namespace
 
+Ref<ProgressBar> ProgressBar::create(Ref<Sprite> sprite) {
+    return createWithInit<ProgressBar>(std::move(sprite));
+}
+
 Ref<ProgressBar> ProgressBar::create(Ref<Texture> texture) {
-    if (!texture)
-        return nullptr;
-    Rect whole(0, 0, float(texture->width()), float(texture->height()));
-    return createWithInit<ProgressBar>(std::move(texture), whole);
+    return create(Sprite::createWithTexture(std::move(texture)));
 }
 
 Ref<ProgressBar> ProgressBar::create(Ref<Texture> texture, Rect pixelRect) {
-    return createWithInit<ProgressBar>(std::move(texture), pixelRect);
+    return create(Sprite::createWithTexture(std::move(texture), pixelRect));
 }
 
 Ref<ProgressBar> ProgressBar::create(const std::string& file) {
-    return create(Ref<Texture>(TextureCache::shared().addImage(file)));
+    return create(Sprite::create(file));
 }
 
-bool ProgressBar::init(Ref<Texture> texture, Rect pixelRect) {
-    if (!texture)
+bool ProgressBar::init(Ref<Sprite> sprite) {
+    if (!sprite || !sprite->texture())
         return false;
-    texture_ = std::move(texture);
-    pixelRect_ = pixelRect;
-    setContentSize(pixelRect.size);
+    sprite_ = std::move(sprite);
+    setContentSize(sprite_->contentSize());
     return true;
 }
 
@@ -62,38 +85,48 @@ void ProgressBar::setBarChangeRate(Vec2 rate) {
     rate_ = {std::clamp(rate.x, 0.0f, 1.0f), std::clamp(rate.y, 0.0f, 1.0f)};
 }
 
-void ProgressBar::visibleFractions(float& x0, float& x1, float& y0, float& y1) const {
+Rect ProgressBar::visibleRect() const {
     float f = percentage_ / 100.0f;
+    float x0, x1, y0, y1;
     axisSpan(f, midpoint_.x, rate_.x, x0, x1);
     axisSpan(f, midpoint_.y, rate_.y, y0, y1);
-}
-
-Rect ProgressBar::visibleRect() const {
-    float x0, x1, y0, y1;
-    visibleFractions(x0, x1, y0, y1);
     Size s = contentSize();
     return {x0 * s.width, y0 * s.height, (x1 - x0) * s.width, (y1 - y0) * s.height};
 }
 
-UvRect ProgressBar::visibleUv() const {
-    float x0, x1, y0, y1;
-    visibleFractions(x0, x1, y0, y1);
-    float tw = float(texture_->width()), th = float(texture_->height());
-    const Rect& r = pixelRect_;
-    // Picture rows run from the top, node y from the bottom.
-    return {(r.minX() + x0 * r.size.width) / tw, (r.minY() + (1 - y1) * r.size.height) / th,
-            (r.minX() + x1 * r.size.width) / tw, (r.minY() + (1 - y0) * r.size.height) / th};
+bool ProgressBar::visibleQuad(FrameQuad& out) const {
+    const FrameQuad& picture = sprite_->quad();
+    // A trimmed picture covers only part of the content area.
+    Rect visible = visibleRect();
+    float minX = picture.corners[0].x, maxX = minX, minY = picture.corners[0].y, maxY = minY;
+    for (const Vec2& c : picture.corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    float left = std::max(minX, visible.minX()), right = std::min(maxX, visible.maxX());
+    float bottom = std::max(minY, visible.minY()), top = std::min(maxY, visible.maxY());
+    if (right <= left || top <= bottom)
+        return false;
+    UvMap uv(picture);
+    out.corners[0] = {left, bottom};
+    out.corners[1] = {right, bottom};
+    out.corners[2] = {right, top};
+    out.corners[3] = {left, top};
+    for (int i = 0; i < 4; ++i)
+        out.uvs[i] = uv.at(out.corners[i]);
+    return true;
 }
 
 void ProgressBar::draw(Renderer& renderer, const Affine& world, uint8_t opacity,
                        Color3 color) const {
-    Rect visible = visibleRect();
-    if (visible.size.width <= 0 || visible.size.height <= 0)
+    FrameQuad q;
+    if (!visibleQuad(q))
         return;
-    std::vector<Vertex> quad;
-    quad.reserve(4);
-    appendQuad(quad, world, visible, visibleUv(), vertexColor(color, opacity));
-    renderer.drawQuads(texture_.get(), BlendMode::Normal, quad.data(), 1);
+    Color4 tint = vertexColor(color, opacity);
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = {world.apply(q.corners[i]), q.uvs[i], tint};
+    renderer.drawQuads(sprite_->texture(), BlendMode::Normal, v, 1);
 }
 
 }  // namespace eng
