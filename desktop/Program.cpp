@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -21,7 +22,10 @@
 #include "engine/base/Random.h"
 #include "engine/data/Files.h"
 #include "engine/director/Director.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererPicture.h"
+#include "engine/render/SdlRenderer.h"
 #include "game/app/AppDelegate.h"
 #include "game/host/NotificationDispatcher.h"
 
@@ -68,6 +72,8 @@ class Run {
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
     void touch(eng::TouchPhase phase, int id, float x, float y);
+    // Saves the pictures asked for this frame, once it is drawn.
+    void saveScreenshots();
     void trace(const std::string& line) {
         if (o_.trace)
             out_ << frame_ << ' ' << line << '\n';
@@ -87,6 +93,9 @@ class Run {
     std::unique_ptr<ScopedHost> hostScope_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<eng::Renderer> renderer_;
+    eng::Ref<eng::OffscreenTarget> offscreen_;
+    SDL_Renderer* picture_ = nullptr;  // what screenshots read: window or off-screen target
+    std::vector<std::string> pendingShots_;
     AppDelegate app_;
 };
 
@@ -163,8 +172,21 @@ int Run::setUp(std::string& error) {
     host_->addObserver([this](const HostCall& call) { trace("host " + formatHostCall(call)); });
     hostScope_ = std::make_unique<ScopedHost>(host_.get());
 
-    if (o_.headless) {
+    bool wantsPictures = !o_.screenshots.empty() ||
+                         std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
+                             return e.verb == ScriptEvent::Verb::Screenshot;
+                         });
+    if (o_.headless && !wantsPictures) {
+        // Nothing will look at the picture: skip drawing altogether.
         renderer_ = std::make_unique<eng::NullRenderer>();
+    } else if (o_.headless) {
+        offscreen_ = eng::OffscreenTarget::create(o_.windowWidth(), o_.windowHeight());
+        if (!offscreen_) {
+            error = "cannot make the off-screen picture";
+            return 1;
+        }
+        picture_ = offscreen_->renderer();
+        renderer_ = std::make_unique<eng::SdlRenderer>(picture_);
     } else {
         window_ = std::make_unique<Window>();
         if (!window_->open("Quorvel", o_.windowWidth(), o_.windowHeight())) {
@@ -172,7 +194,8 @@ int Run::setUp(std::string& error) {
             return 1;
         }
         d.setWindowSize(window_->pixelSize());
-        renderer_ = std::make_unique<eng::NullRenderer>();
+        picture_ = window_->sdlRenderer();
+        renderer_ = std::make_unique<eng::SdlRenderer>(picture_);
     }
     d.setRenderer(renderer_.get());
     return 0;
@@ -238,6 +261,9 @@ void Run::deliverEvent(const ScriptEvent& e) {
             notify(e.name, args, shown);
             break;
         }
+        case Verb::Screenshot:
+            pendingShots_.push_back(e.name);
+            break;
         case Verb::Quit:
             quit_ = true;
             break;
@@ -256,6 +282,18 @@ void Run::deliverDue(double now) {
     }
     if (host_)
         host_->advanceTo(now);
+}
+
+void Run::saveScreenshots() {
+    for (const auto& [frame, file] : o_.screenshots) {
+        if (frame == frame_)
+            pendingShots_.push_back(file);
+    }
+    for (const std::string& file : pendingShots_) {
+        if (!picture_ || !eng::saveRendererPicture(picture_, file))
+            eng::log("screenshot %s could not be saved", file.c_str());
+    }
+    pendingShots_.clear();
 }
 
 int Run::execute() {
@@ -288,6 +326,7 @@ int Run::execute() {
         if (window_)
             window_->pumpEvents(handlers);
         d.tick(float(o_.dt));
+        saveScreenshots();
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
             // Keep the real-time pace of the frame clock.

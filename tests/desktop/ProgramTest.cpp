@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/Texture.h"
 #include "game/data/Globals.h"
 #include "tests/support/GameHarness.h"
 
@@ -106,6 +107,23 @@ TEST_F(ProgramTest, MalformedScriptLineExitsTwoBeforeRunning) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
         EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos) << "ran despite " << bad;
+    }
+}
+
+TEST_F(ProgramTest, ScreenshotsAreSavedFromTheFlagAndTheScript) {
+    Options o;
+    o.frames = 12;
+    o.window = {320, 480};
+    std::string flagShot = (dir / "flag.png").string();
+    std::string scriptShot = (dir / "script.png").string();
+    o.screenshots = {{5, flagShot}};
+    o.scriptFile = writeFile("s.txt", "0.1 screenshot \"" + scriptShot + "\"\n");
+    ASSERT_EQ(run(o), 0) << output;
+    for (const std::string& file : {flagShot, scriptShot}) {
+        eng::Ref<eng::Texture> picture = eng::Texture::createFromFile(file);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_EQ(picture->width(), 320);
+        EXPECT_EQ(picture->height(), 480);
     }
 }
 

@@ -15,9 +15,10 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
         "1 key back\n"
         "1 notify SetDPLogin \"a b\" \"say \\\"hi\\\"\" 7\n"
         "1.5 background\n"
-        "1.6 foreground\n");
+        "1.6 foreground\n"
+        "1.7 screenshot \"shots/a b.png\"\n");
     ASSERT_TRUE(s.error.empty()) << s.error;
-    ASSERT_EQ(s.events.size(), 7u);
+    ASSERT_EQ(s.events.size(), 8u);
     using V = ScriptEvent::Verb;
     EXPECT_EQ(s.events[0].verb, V::Tap);
     EXPECT_EQ(s.events[0].x, 320);
@@ -30,14 +31,17 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
     EXPECT_EQ(std::get<std::string>(s.events[3].args[0]), "a b");
     EXPECT_EQ(std::get<std::string>(s.events[3].args[1]), "say \"hi\"");
     EXPECT_EQ(std::get<long long>(s.events[3].args[2]), 7);
-    EXPECT_EQ(s.events[6].verb, V::Quit);
-    EXPECT_EQ(s.events[6].line, 1);
+    EXPECT_EQ(s.events[6].verb, V::Screenshot);
+    EXPECT_EQ(s.events[6].name, "shots/a b.png");
+    EXPECT_EQ(s.events[7].verb, V::Quit);
+    EXPECT_EQ(s.events[7].line, 1);
 }
 
 TEST(Script, MalformedLinesNameTheirLine) {
-    for (const char* line : {"-1 quit", "1", "1 tap 1", "1 tap a b", "1 touch pressed 1 2 3",
-                             "1 key home", "1 quit now", "1 notify", "1 notify X bare",
-                             "1 notify X \"unterminated", "nan quit", "1 tap inf 2"}) {
+    for (const char* line :
+         {"-1 quit", "1", "1 tap 1", "1 tap a b", "1 touch pressed 1 2 3", "1 key home",
+          "1 quit now", "1 notify", "1 notify X bare", "1 notify X \"unterminated", "nan quit",
+          "1 tap inf 2", "1 screenshot", "1 screenshot a b"}) {
         ParsedScript s = parseScript(std::string("0 quit\n") + line + "\n");
         EXPECT_EQ(s.error.rfind("line 2:", 0), 0u) << line << " -> " << s.error;
         EXPECT_TRUE(s.events.empty());
