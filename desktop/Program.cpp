@@ -47,14 +47,9 @@ std::string environmentLanguage() {
     return "en";
 }
 
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
+// A notification argument as traces show it: numbers as they are, texts in double quotes.
+std::string shownText(const std::string& text) {
+    return formatHostArg(HostArg(text));
 }
 
 // Everything one run of the program owns, with the frame number every trace line starts with.
@@ -65,8 +60,13 @@ class Run {
     int execute();
 
   private:
-    // 0 when ready; otherwise the exit status, with the reason in `error`.
+    // Each set-up step returns 0 when done, otherwise the exit status with the reason in `error`.
     int setUp(std::string& error);
+    int loadScript(std::string& error);
+    int setUpFiles(std::string& error);
+    void setUpAudio();
+    void setUpHost();
+    int setUpPicture(std::string& error);
     void deliverDue(double now);
     void deliverEvent(const ScriptEvent& e);
     void notify(const std::string& name, const std::vector<std::string>& args,
@@ -111,6 +111,26 @@ Run::~Run() {
 }
 
 int Run::setUp(std::string& error) {
+    if (int status = loadScript(error))
+        return status;
+    if (o_.trace) {
+        eng::setDefaultLogSinkEnabled(false);
+        logSink_ =
+            eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
+    }
+    eng::seedRandom32(o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr))));
+    if (int status = setUpFiles(error))
+        return status;
+
+    eng::Director& d = eng::Director::shared();
+    d.setWindowSize({float(o_.windowWidth()), float(o_.windowHeight())});
+    d.setLanguage(eng::languageFromCode(o_.language.empty() ? environmentLanguage() : o_.language));
+    setUpAudio();
+    setUpHost();
+    return setUpPicture(error);
+}
+
+int Run::loadScript(std::string& error) {
     if (!o_.scriptFile.empty()) {
         std::ifstream in(o_.scriptFile, std::ios::binary);
         if (!in) {
@@ -126,14 +146,10 @@ int Run::setUp(std::string& error) {
         }
         events_ = std::move(script.events);
     }
+    return 0;
+}
 
-    if (o_.trace) {
-        eng::setDefaultLogSinkEnabled(false);
-        logSink_ =
-            eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
-    }
-    eng::seedRandom32(o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr))));
-
+int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
@@ -141,11 +157,10 @@ int Run::setUp(std::string& error) {
         error = "cannot create the data folder";
         return 1;
     }
+    return 0;
+}
 
-    eng::Director& d = eng::Director::shared();
-    d.setWindowSize({float(o_.windowWidth()), float(o_.windowHeight())});
-    d.setLanguage(eng::languageFromCode(o_.language.empty() ? environmentLanguage() : o_.language));
-
+void Run::setUpAudio() {
     auto soundTrace = [this](const std::string& event) { trace("sound " + event); };
     if (o_.headless) {
         eng::Ref<eng::RecordingAudio> recorder = eng::RecordingAudio::create();
@@ -158,20 +173,25 @@ int Run::setUp(std::string& error) {
     }
     audio_->setFileResolver(
         [](const std::string& name) { return eng::Files::shared().fullPathFor(name); });
-    d.setAudio(audio_.get());
+    eng::Director::shared().setAudio(audio_.get());
+}
 
+void Run::setUpHost() {
     auto mode =
         o_.hostMode == Options::HostMode::Sim ? DesktopHost::Mode::Sim : DesktopHost::Mode::Silent;
     host_ = std::make_unique<DesktopHost>(
         mode, [this](const std::string& name, const std::vector<std::string>& args) {
             std::vector<std::string> shown;
             for (const auto& a : args)
-                shown.push_back(quoted(a));
+                shown.push_back(shownText(a));
             notify(name, args, shown);
         });
     host_->addObserver([this](const HostCall& call) { trace("host " + formatHostCall(call)); });
     hostScope_ = std::make_unique<ScopedHost>(host_.get());
+}
 
+int Run::setUpPicture(std::string& error) {
+    eng::Director& d = eng::Director::shared();
     bool wantsPictures = !o_.screenshots.empty() ||
                          std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
                              return e.verb == ScriptEvent::Verb::Screenshot;
@@ -255,7 +275,7 @@ void Run::deliverEvent(const ScriptEvent& e) {
                     shown.push_back(args.back());
                 } else {
                     args.push_back(std::get<std::string>(a));
-                    shown.push_back(quoted(args.back()));
+                    shown.push_back(shownText(args.back()));
                 }
             }
             notify(e.name, args, shown);
