@@ -31,6 +31,17 @@ bool parseWindow(const std::string& text, std::pair<int, int>& out) {
     return true;
 }
 
+bool parseScreenshot(const std::string& text, std::pair<long, std::string>& out) {
+    size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size())
+        return false;
+    long frame = 0;
+    if (!parseNumber(text.substr(0, colon), frame) || frame < 1)
+        return false;
+    out = {frame, text.substr(colon + 1)};
+    return true;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -89,6 +100,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseWindow(v, size))
                 return fail("--window needs WxH");
             o.window = size;
+        } else if (a == "--screenshot") {
+            std::pair<long, std::string> shot;
+            if (!value(v) || !parseScreenshot(v, shot))
+                return fail("--screenshot needs FRAME:FILE");
+            o.screenshots.push_back(shot);
         } else if (a == "--lang") {
             if (!value(o.language))
                 return fail("--lang needs a code");

@@ -17,6 +17,8 @@ struct Options {
     std::optional<std::pair<int, int>> window;
     std::string language;
     enum class HostMode { Sim, Silent } hostMode = HostMode::Sim;
+    // PNG pictures to save: after the frame with this number is drawn, to this file.
+    std::vector<std::pair<long, std::string>> screenshots;
 
     int windowWidth() const { return window ? window->first : (headless ? 640 : 480); }
     int windowHeight() const { return window ? window->second : (headless ? 960 : 720); }

@@ -104,6 +104,11 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
         e.verb = verb == "background"   ? ScriptEvent::Verb::Background
                  : verb == "foreground" ? ScriptEvent::Verb::Foreground
                                         : ScriptEvent::Verb::Quit;
+    } else if (verb == "screenshot") {
+        if (!expect(1))
+            return "usage: screenshot FILE";
+        e.verb = ScriptEvent::Verb::Screenshot;
+        e.name = w[2];
     } else if (verb == "notify") {
         if (argc < 1 || quoted[2])
             return "usage: notify NAME ARGS...";

@@ -48,8 +48,8 @@ class Files {
     FileBytes readBytes(std::string_view name) const;
     FileText readText(std::string_view name) const;
 
-    // The directory where the program keeps its own files; always ends with "/". Created (with
-    // its parents) when missing. Defaults to the user's data directory.
+    // The directory where the program keeps its own files: absolute, always ending with "/".
+    // Created (with its parents) when missing. Defaults to the user's data directory.
     const std::string& writablePath();
     // Sets and creates the writable directory; false when it could not be created.
     bool setWritablePath(std::string dir);

@@ -1,0 +1,273 @@
+#include "game/data/GNUserInfo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/NumberText.h"
+#include "engine/data/Plist.h"
+#include "game/data/GNCrypto.h"
+#include "game/data/GNUtil.h"
+#include "game/data/SaveCipherSettings.h"
+
+namespace {
+
+constexpr const char* kSaveFileName = "GameData.plist";
+constexpr const char* kCoinKey = "Info0";
+constexpr const char* kEnvKey = "Info12";
+constexpr const char* kEnrKey = "Info11";
+constexpr const char* kOptionKey = "ControlType";
+constexpr int kRebuiltCoins = 300;
+// Unreadable save files set aside before a rebuild: GameData.plist.damaged, then .damaged.1 and
+// so on; the last name is reused once all are taken.
+constexpr int kMaxDamagedCopies = 100;
+
+std::string absoluteDirectory(const std::string& dir) {
+    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(given, ec);
+    std::string out = (ec ? given : abs.lexically_normal()).string();
+    if (out.empty() || out.back() != '/')
+        out.push_back('/');
+    return out;
+}
+
+// The integer at the start of a record element; 0 when there is none.
+int leadingInt(std::string_view text) {
+    return eng::clampToInt32(eng::parseLeadingInt(text).value);
+}
+
+}  // namespace
+
+GNUserInfo* GNUserInfo::userInfo = nullptr;
+
+GNUserInfo* GNUserInfo::sharedUserInfo() {
+    if (!userInfo) {
+        // The store lives for the whole process: its reference is never given back.
+        eng::Ref<GNUserInfo> info = create();
+        if (info) {
+            info->retain();
+            userInfo = info.get();
+        }
+    }
+    return userInfo;
+}
+
+eng::Ref<GNUserInfo> GNUserInfo::create() {
+    return create(eng::Files::shared().writablePath());
+}
+
+eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string templateName) {
+    eng::Ref<GNUserInfo> info = eng::makeRef<GNUserInfo>();
+    info->savePath = absoluteDirectory(writableDir) + kSaveFileName;
+    info->templateName = std::move(templateName);
+    if (!info->init())
+        return nullptr;
+    return info;
+}
+
+GNUserInfo::~GNUserInfo() {
+    eng::log("terminator");
+}
+
+bool GNUserInfo::init() {
+    eng::log("INIT USERINFO");
+    coin = 0;
+    std::fill(std::begin(env), std::end(env), 0);
+    std::fill(std::begin(enr), std::end(enr), 0);
+    enr[15] = -1;
+    std::fill(std::begin(optionChars), std::end(optionChars), '\0');
+
+    firstCheck();
+    if (isFirstRun || !loadSaveFile())
+        resetInfo();
+
+    getCoin();
+
+    // At most nine characters, so the buffer stays zero-terminated.
+    if (const eng::Value* options = dictionary.find(kOptionKey)) {
+        std::string text = options->asString();
+        std::copy_n(text.begin(), std::min<size_t>(text.size(), kOptionCharCount - 1), optionChars);
+    }
+
+    getENV();
+    getENR();
+
+    if (env[3] != 0 && env[3] != 1) {
+        env[3] = 0;
+        updateENV();
+    }
+    isFirstRun = false;
+    return true;
+}
+
+void GNUserInfo::firstCheck() {
+    isFirstRun = !eng::Files::shared().exists(savePath);
+}
+
+bool GNUserInfo::loadSaveFile() {
+    eng::FileText file = eng::Files::shared().readText(savePath);
+    if (!file) {
+        // It exists but cannot be read: nothing can be set aside, so it must not be replaced.
+        eng::log("save file %s cannot be read (%s); it is left unchanged and not saved to",
+                 savePath.c_str(), file.error.c_str());
+        saveBlocked_ = true;
+        return false;
+    }
+    eng::PlistReadResult read = eng::readPlist(file.text, savePath);
+    if (!read || !read.value->isDict()) {
+        std::string reason = read ? "not a dictionary" : "not a property list";
+        // Without a copy the file must not be replaced: the rebuilt data then stay in memory.
+        if (!keepDamagedCopy(file.text, reason))
+            saveBlocked_ = true;
+        return false;
+    }
+    dictionary = std::move(*read.value);
+    return true;
+}
+
+bool GNUserInfo::keepDamagedCopy(const std::string& contents, const std::string& reason) {
+    std::string copy = savePath + ".damaged";
+    std::error_code ec;
+    for (int n = 1; n < kMaxDamagedCopies && std::filesystem::exists(copy, ec); ++n) {
+        copy = savePath + ".damaged." + std::to_string(n);
+    }
+    if (eng::Files::writeAtomic(copy, contents)) {
+        eng::log("save file %s is damaged (%s); kept as %s and rebuilt", savePath.c_str(),
+                 reason.c_str(), copy.c_str());
+        return true;
+    }
+    eng::log("save file %s is damaged (%s) and no copy could be kept; it is left unchanged",
+             savePath.c_str(), reason.c_str());
+    return false;
+}
+
+void GNUserInfo::loadTemplate() {
+    eng::PlistReadResult read = eng::readPlistFile(templateName);
+    if (read && read.value->isDict()) {
+        dictionary = std::move(*read.value);
+        return;
+    }
+    eng::log("template %s cannot be read (%s); starting from an empty dictionary",
+             templateName.c_str(), read ? "not a dictionary" : read.error.c_str());
+    dictionary = eng::Value::dict();
+}
+
+void GNUserInfo::resetInfo() {
+    ++rebuildDepth_;
+    isFirstRun = true;
+    env[3] = 0;
+    loadTemplate();
+    env[0] = 10;
+    for (int i = 6; i <= 10; ++i)
+        enr[i] = 0;
+    coin = kRebuiltCoins;
+    updateCoin(0);
+    updateENV();
+    getENV();
+    updateENR();
+    getENR();
+    isFirstRun = false;
+    --rebuildDepth_;
+}
+
+void GNUserInfo::rebuildUnlessRebuilding() {
+    // A record written a moment ago by the rebuild always reads back; the guard only makes sure
+    // a failure there could never recurse.
+    if (rebuildDepth_ == 0)
+        resetInfo();
+}
+
+bool GNUserInfo::writeFile() {
+    eng::log("%s", savePath.c_str());
+    if (saveBlocked_)
+        return false;
+    return eng::writePlistFile(savePath, dictionary);
+}
+
+bool GNUserInfo::getCoin() {
+    std::optional<std::string> plain = GNCrypto::decryptByKey(dictionary.getString(kCoinKey));
+    if (!plain || plain->empty()) {
+        eng::log("Coin Information is Null");
+        rebuildUnlessRebuilding();
+        return false;
+    }
+    std::string reversed(plain->rbegin(), plain->rend());
+    size_t marker = plain->find(SaveCipherSettings::kCoinIntegrityMarker);
+    if (reversed != *plain || marker == std::string::npos) {
+        rebuildUnlessRebuilding();
+        return true;
+    }
+    coin = leadingInt(std::string_view(*plain).substr(0, marker));
+    return true;
+}
+
+void GNUserInfo::updateCoin(int delta) {
+    int64_t count = static_cast<int64_t>(coin) + delta;
+    coin = eng::clampToInt32(std::max<int64_t>(count, 0));
+    std::string text = std::to_string(coin);
+    std::string record = text;
+    record += SaveCipherSettings::kCoinIntegrityMarker;
+    record.append(text.rbegin(), text.rend());
+    if (std::optional<std::string> sealed = GNCrypto::encryptByKey(record)) {
+        dictionary.set(kCoinKey, std::move(*sealed));
+    }
+    writeFile();
+}
+
+void GNUserInfo::storeListRecord(const char* key, const int* fields) {
+    std::string record;
+    for (int i = 0; i < kFieldCount; ++i)
+        record += eng::format("%d;", fields[i]);
+    if (std::optional<std::string> sealed = GNCrypto::encryptByKeyWithSemicolon(record)) {
+        dictionary.set(key, std::move(*sealed));
+    }
+}
+
+bool GNUserInfo::readListRecord(const char* key, int* fields, int count) {
+    std::optional<std::string> plain =
+        GNCrypto::decryptByKeyWithSemicolon(dictionary.getString(key));
+    if (!plain || plain->empty())
+        return false;
+    std::vector<std::string> pieces = GNUtil::StringToArray(*plain, ";");
+    // A short record counts its missing elements as 0.
+    for (int i = 0; i < count; ++i) {
+        fields[i] = static_cast<size_t>(i) < pieces.size() ? leadingInt(pieces[i]) : 0;
+    }
+    return true;
+}
+
+void GNUserInfo::updateENV() {
+    if (env[18] < env[1])
+        env[18] = env[1];
+    int fields[kFieldCount];
+    std::copy(std::begin(env), std::end(env), fields);
+    fields[19] = 0;
+    storeListRecord(kEnvKey, fields);
+    writeFile();
+}
+
+void GNUserInfo::getENV() {
+    // Field 19 is always saved as 0 and not read back.
+    if (!readListRecord(kEnvKey, env, kFieldCount - 1)) {
+        eng::log("Env Information is Null");
+        rebuildUnlessRebuilding();
+        return;
+    }
+    if (env[18] < env[1])
+        env[18] = env[1];
+}
+
+void GNUserInfo::updateENR() {
+    storeListRecord(kEnrKey, enr);
+    writeFile();
+}
+
+void GNUserInfo::getENR() {
+    if (!readListRecord(kEnrKey, enr, kFieldCount)) {
+        eng::log("Env Information is Null");
+        rebuildUnlessRebuilding();
+    }
+}

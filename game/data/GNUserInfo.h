@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Object.h"
+#include "engine/data/Value.h"
+#include "engine/scene/Node.h"
+
+// The user data store: everything the game remembers between launches, kept in a property-list
+// dictionary that is written whole to "GameData.plist" in the writable directory after every
+// change. The numeric progress lives in three scrambled records ("Info0" coins, "Info12" ENV,
+// "Info11" ENR); a missing or damaged record rebuilds the data from the template
+// "UserGame.plist" and the defaults.
+//
+// Other parts of the game change the fields directly and then call updateENV() or updateENR(),
+// which save at once; the options panel changes "ControlType" in the dictionary and calls
+// writeFile().
+class GNUserInfo : public eng::Node {
+  public:
+    static constexpr int kFieldCount = 20;
+    static constexpr int kOptionCharCount = 10;
+
+    // The store of the game, created and loaded on the first call and never released.
+    static GNUserInfo* sharedUserInfo();
+    static GNUserInfo* userInfo;
+    // A store of its own on the shared writable directory and asset search paths.
+    static eng::Ref<GNUserInfo> create();
+    // A store of its own that saves to `writableDir` + "GameData.plist" and rebuilds from
+    // `templateName`, resolved through the asset search paths (an absolute path passes through).
+    static eng::Ref<GNUserInfo> create(std::string writableDir,
+                                       std::string templateName = "UserGame.plist");
+
+    GNUserInfo() = default;
+    ~GNUserInfo() override;
+    // The start-up load: reads the save file or builds it on a first start. Returns true.
+    bool init() override;
+
+    // Sets the first-run flag when no save file exists, clears it otherwise.
+    void firstCheck();
+    // Rebuilds the save data from the template and the defaults, and writes the file.
+    void resetInfo();
+    // Logs the save path and writes the whole dictionary to it atomically. False when the file
+    // could not be written (the old one is then left whole).
+    bool writeFile();
+    void updateENV();
+    void updateENR();
+    void getENV();
+    void getENR();
+    // Reads the coin record and applies its integrity test; false when it had to be rebuilt
+    // because the record was missing or unreadable.
+    bool getCoin();
+    void updateCoin(int delta);
+
+    // The save data: string keys, string values.
+    eng::Value dictionary = eng::Value::dict();
+    std::string savePath;
+    std::string templateName = "UserGame.plist";
+    bool isFirstRun = false;
+    int coin = 0;
+    // The first characters of "ControlType", zero-filled; character k is '0' when option k is
+    // off (0 sound effects, 1 music).
+    char optionChars[kOptionCharCount] = {};
+    // ENV: 1 weekly best, 2 guide seen, 3 rated, 5..14 pending advertisement, 18 all-time best
+    // (never below 1), 19 always saved as 0.
+    int env[kFieldCount] = {};
+    // ENR: 6 and 7 chosen characters, 11 runs played, 14 reward login remembered, 15 weekly
+    // reset time, 16 play time needed for the next reward, 17 accumulated play time.
+    int enr[kFieldCount] = {};
+
+  private:
+    // Reads the save file into the dictionary; false when it is missing or damaged, in which
+    // case a damaged file has been set aside first.
+    bool loadSaveFile();
+    // Keeps a copy of an unreadable save file beside it; false when no copy could be made.
+    bool keepDamagedCopy(const std::string& contents, const std::string& reason);
+    void loadTemplate();
+    // Reads a list record into `fields` (elements 0..count-1); false when it is empty or missing.
+    bool readListRecord(const char* key, int* fields, int count);
+    void storeListRecord(const char* key, const int* fields);
+    void rebuildUnlessRebuilding();
+
+    // Set while a damaged save file could not be set aside: it is then never overwritten.
+    bool saveBlocked_ = false;
+    // Nesting of resetInfo, so a record read during a rebuild cannot start another rebuild.
+    int rebuildDepth_ = 0;
+};

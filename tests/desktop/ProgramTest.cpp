@@ -1,0 +1,160 @@
+#include "desktop/Program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/anim/Texture.h"
+#include "game/data/Globals.h"
+#include "tests/support/GameHarness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the program headless in-process and keeps what it printed.
+class ProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quorvel-program-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int run(Options o) {
+        GameHarness::forgetUserStore();
+        _gIsAD = false;  // a previous run in this process may have been told an advert is ready
+        o.headless = true;
+        o.trace = true;
+        o.dataDir = (dir / "data").string();
+        o.assetDirs = {GameHarness::assetDir()};
+        std::ostringstream out;
+        int status = runProgram(o, out);
+        output = out.str();
+        GameHarness::forgetUserStore();
+        return status;
+    }
+    std::string writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+    bool printed(const std::string& line) const {
+        return ("\n" + output).find("\n" + line + "\n") != std::string::npos;
+    }
+
+    fs::path dir;
+    std::string output;
+};
+
+TEST_F(ProgramTest, FreshStartLogsTheIntroAndAsksTheHostForAnAdvert) {
+    Options o;
+    o.frames = 120;
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(printed("0 log INTRO TYPE : [ 0 ] ")) << output;
+    EXPECT_TRUE(printed("0 host JavaCanADShow ()V")) << output;
+    EXPECT_TRUE(printed("1 sound music Main.mp3 loop")) << output;
+    // The simulated host answers one second later.
+    EXPECT_TRUE(printed("61 notify ADEnable")) << output;
+    EXPECT_TRUE(printed("61 log AAAAA : CAN0-1")) << output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
+}
+
+TEST_F(ProgramTest, SilentHostOnlyRecords) {
+    Options o;
+    o.frames = 120;
+    o.hostMode = Options::HostMode::Silent;
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(printed("0 host JavaCanADShow ()V"));
+    EXPECT_EQ(output.find("ADEnable"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ScriptDrivesBackgroundForegroundAndNotifications) {
+    Options o;
+    o.frames = 90;
+    o.scriptFile = writeFile("s.txt",
+                             "# hooks\n"
+                             "0.5 background\n"
+                             "1.0 foreground   # script time went on\n"
+                             "1.2 notify SetADHeight 500\n"
+                             "1.2 notify CloudSaveFinished 1\n"
+                             "1.3 quit\n");
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(printed("31 log >>> STOP ANIMATION")) << output;
+    EXPECT_TRUE(printed("31 sound music pause")) << output;
+    EXPECT_TRUE(printed("61 log >>> START ANIMATION")) << output;
+    EXPECT_TRUE(printed("73 notify SetADHeight 500")) << output;
+    EXPECT_TRUE(printed("73 log SetADHeight")) << output;
+    EXPECT_TRUE(printed("73 notify CloudSaveFinished 1")) << output;
+    // quit at 1.3 s ends the run at frame 79.
+    EXPECT_EQ(output.find("\n79 "), std::string::npos);
+}
+
+TEST_F(ProgramTest, MalformedScriptLineExitsTwoBeforeRunning) {
+    for (const char* bad : {"0.5 background\n1 dance\n", "0.5 background\nx tap 1 2\n",
+                            "0.5 background\n1 tap 1\n", "0.5 background\n1 notify X \"open\n"}) {
+        Options o;
+        o.frames = 10;
+        o.scriptFile = writeFile("bad.txt", bad);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(run(o), 2) << bad;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+        EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos) << "ran despite " << bad;
+    }
+}
+
+TEST_F(ProgramTest, ScreenshotsAreSavedFromTheFlagAndTheScript) {
+    Options o;
+    o.frames = 12;
+    o.window = {320, 480};
+    std::string flagShot = (dir / "flag.png").string();
+    std::string scriptShot = (dir / "script.png").string();
+    o.screenshots = {{5, flagShot}};
+    o.scriptFile = writeFile("s.txt", "0.1 screenshot \"" + scriptShot + "\"\n");
+    ASSERT_EQ(run(o), 0) << output;
+    for (const std::string& file : {flagShot, scriptShot}) {
+        eng::Ref<eng::Texture> picture = eng::Texture::createFromFile(file);
+        ASSERT_TRUE(picture) << file;
+        EXPECT_EQ(picture->width(), 320);
+        EXPECT_EQ(picture->height(), 480);
+    }
+}
+
+TEST_F(ProgramTest, DamagedSaveFilesAreRebuiltWithoutACrash) {
+    struct Case {
+        const char* contents;
+        const char* expectedLine;
+    };
+    const Case cases[] = {
+        {"this is not a property list", nullptr},
+        {"", nullptr},
+        {"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Info0</key>"
+         "<string>garbage;;</string></dict></plist>",
+         "Coin Information is Null"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        std::ofstream(dir / "data" / "GameData.plist", std::ios::binary) << c.contents;
+        Options o;
+        o.frames = 5;
+        ASSERT_EQ(run(o), 0) << c.contents;
+        EXPECT_TRUE(printed("0 log INTRO TYPE : [ 0 ] ")) << output;
+        if (c.expectedLine) {
+            EXPECT_NE(output.find(c.expectedLine), std::string::npos) << output;
+        }
+        std::ifstream rebuilt(dir / "data" / "GameData.plist");
+        std::stringstream text;
+        text << rebuilt.rdbuf();
+        EXPECT_NE(text.str().find("<key>Info12</key>"), std::string::npos) << c.contents;
+    }
+}
+
+}  // namespace

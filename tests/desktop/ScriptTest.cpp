@@ -1,0 +1,78 @@
+#include "desktop/Script.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/Options.h"
+
+namespace {
+
+TEST(Script, ParsesEveryVerbInTimeOrder) {
+    ParsedScript s = parseScript(
+        "2 quit\n"
+        "  # a comment line\n"
+        "0.5 tap 320 480 # trailing comment\n"
+        "0.5 touch moved 3 10.5 20\n"
+        "1 key back\n"
+        "1 notify SetDPLogin \"a b\" \"say \\\"hi\\\"\" 7\n"
+        "1.5 background\n"
+        "1.6 foreground\n"
+        "1.7 screenshot \"shots/a b.png\"\n");
+    ASSERT_TRUE(s.error.empty()) << s.error;
+    ASSERT_EQ(s.events.size(), 8u);
+    using V = ScriptEvent::Verb;
+    EXPECT_EQ(s.events[0].verb, V::Tap);
+    EXPECT_EQ(s.events[0].x, 320);
+    EXPECT_EQ(s.events[1].verb, V::Touch);
+    EXPECT_EQ(s.events[1].phase, ScriptEvent::Phase::Moved);
+    EXPECT_EQ(s.events[1].touchId, 3);
+    EXPECT_FLOAT_EQ(s.events[1].x, 10.5f);
+    EXPECT_EQ(s.events[2].verb, V::KeyBack);
+    ASSERT_EQ(s.events[3].args.size(), 3u);
+    EXPECT_EQ(std::get<std::string>(s.events[3].args[0]), "a b");
+    EXPECT_EQ(std::get<std::string>(s.events[3].args[1]), "say \"hi\"");
+    EXPECT_EQ(std::get<long long>(s.events[3].args[2]), 7);
+    EXPECT_EQ(s.events[6].verb, V::Screenshot);
+    EXPECT_EQ(s.events[6].name, "shots/a b.png");
+    EXPECT_EQ(s.events[7].verb, V::Quit);
+    EXPECT_EQ(s.events[7].line, 1);
+}
+
+TEST(Script, MalformedLinesNameTheirLine) {
+    for (const char* line :
+         {"-1 quit", "1", "1 tap 1", "1 tap a b", "1 touch pressed 1 2 3", "1 key home",
+          "1 quit now", "1 notify", "1 notify X bare", "1 notify X \"unterminated", "nan quit",
+          "1 tap inf 2", "1 screenshot", "1 screenshot a b"}) {
+        ParsedScript s = parseScript(std::string("0 quit\n") + line + "\n");
+        EXPECT_EQ(s.error.rfind("line 2:", 0), 0u) << line << " -> " << s.error;
+        EXPECT_TRUE(s.events.empty());
+    }
+}
+
+TEST(Options, ParsesTheContractAndRefusesBadValues) {
+    ParsedOptions p = parseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--seed", "9",
+                                    "--trace", "--assets", "a", "--assets", "b", "--window",
+                                    "1280x1920", "--lang", "ko", "--host", "silent"});
+    ASSERT_TRUE(p.error.empty()) << p.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(*p.options.frames, 120);
+    EXPECT_DOUBLE_EQ(p.options.dt, 0.02);
+    EXPECT_EQ(*p.options.seed, 9u);
+    EXPECT_EQ(p.options.assetDirs, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(p.options.windowWidth(), 1280);
+    EXPECT_EQ(p.options.hostMode, Options::HostMode::Silent);
+    EXPECT_EQ(parseOptions({"--headless"}).options.windowHeight(), 960);
+    EXPECT_EQ(parseOptions({}).options.windowWidth(), 480);
+
+    for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
+                                         {"--frames", "-1"},
+                                         {"--dt", "0"},
+                                         {"--dt", "x"},
+                                         {"--window", "10"},
+                                         {"--window", "0x5"},
+                                         {"--host", "real"},
+                                         {"--what"}}) {
+        EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
+    }
+}
+
+}  // namespace

@@ -1,0 +1,370 @@
+#include "game/data/GNUserInfo.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "LogCapture.h"
+#include "engine/data/Files.h"
+#include "engine/data/Plist.h"
+#include "game/data/GNCrypto.h"
+#include "game/data/SaveCipherSettings.h"
+#include "tests/engine/data/TempDir.h"
+
+namespace {
+
+using Fields = std::vector<int>;
+const std::string kMarker(SaveCipherSettings::kCoinIntegrityMarker);
+
+std::string assetDir() {
+    if (const char* dir = std::getenv("QUORVEL_ASSETS"); dir && *dir)
+        return dir;
+#ifdef QUORVEL_DEFAULT_ASSETS
+    return QUORVEL_DEFAULT_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+std::string templatePath() {
+    return assetDir() + "/UserGame.plist";
+}
+
+std::string listRecord(const Fields& fields) {
+    std::string text;
+    for (int f : fields)
+        text += std::to_string(f) + ";";
+    return *GNCrypto::encryptByKeyWithSemicolon(text);
+}
+
+std::string coinRecord(int coins) {
+    std::string digits = std::to_string(coins);
+    return *GNCrypto::encryptByKey(digits + kMarker + std::string(digits.rbegin(), digits.rend()));
+}
+
+Fields withField(Fields fields, size_t index, int value) {
+    fields[index] = value;
+    return fields;
+}
+
+const Fields kZeros(20, 0);
+const Fields kDefaultEnv = withField(kZeros, 0, 10);
+const Fields kDefaultEnr = withField(kZeros, 15, -1);
+
+class UserInfoStore : public testing::Test {
+  protected:
+    std::string savePath() const { return dir.file("GameData.plist"); }
+
+    eng::Ref<GNUserInfo> open() { return GNUserInfo::create(dir.path(), templatePath()); }
+
+    // A save file as a later version of the store would have written it.
+    eng::Value saveWith(int coins, const Fields& env, const Fields& enr) const {
+        return eng::Value::dict({{"ControlType", "1111111111"},
+                                 {"Info5", "kept"},
+                                 {"Info0", coinRecord(coins)},
+                                 {"Info12", listRecord(env)},
+                                 {"Info11", listRecord(enr)}});
+    }
+    void writeSave(const eng::Value& save) const {
+        ASSERT_TRUE(eng::writePlistFile(savePath(), save));
+    }
+
+    eng::Value savedFile() const {
+        eng::PlistReadResult r = eng::readPlist(dir.read("GameData.plist"));
+        EXPECT_TRUE(r) << r.error;
+        return r ? *r.value : eng::Value();
+    }
+    static Fields decodeList(const eng::Value& save, const char* key) {
+        std::optional<std::string> plain = GNCrypto::decryptByKeyWithSemicolon(save.getString(key));
+        Fields out;
+        if (!plain)
+            return out;
+        size_t start = 0;
+        for (size_t semi; (semi = plain->find(';', start)) != std::string::npos; start = semi + 1) {
+            out.push_back(std::stoi(plain->substr(start, semi - start)));
+        }
+        return out;
+    }
+    static std::string decodeCoin(const eng::Value& save) {
+        return GNCrypto::decryptByKey(save.getString("Info0")).value_or("<unreadable>");
+    }
+
+    static Fields envOf(const GNUserInfo& u) { return Fields(u.env, u.env + 20); }
+    static Fields enrOf(const GNUserInfo& u) { return Fields(u.enr, u.enr + 20); }
+
+    void expectFreshSave(const GNUserInfo& u) const {
+        EXPECT_EQ(u.coin, 300);
+        EXPECT_EQ(envOf(u), kDefaultEnv);
+        EXPECT_EQ(enrOf(u), kDefaultEnr);
+        eng::Value save = savedFile();
+        EXPECT_EQ(decodeCoin(save), "300" + kMarker + "003");
+        EXPECT_EQ(decodeList(save, "Info12"), kDefaultEnv);
+        EXPECT_EQ(decodeList(save, "Info11"), kDefaultEnr);
+    }
+
+    TempDir dir;
+    LogCapture log;
+};
+
+TEST_F(UserInfoStore, FirstStartBuildsTheSaveFromTheTemplate) {
+    ASSERT_TRUE(std::filesystem::exists(templatePath())) << templatePath();
+    eng::Ref<GNUserInfo> u = open();
+    ASSERT_TRUE(u);
+    expectFreshSave(*u);
+    EXPECT_FALSE(u->isFirstRun);
+    EXPECT_EQ(std::string(u->optionChars), "111111111");
+
+    // The template's keys come first, in its order, then the records.
+    eng::Value save = savedFile();
+    std::vector<std::string> keys = save.getIfDict()->keys();
+    std::vector<std::string> expected = {"ControlType", "Info1",   "Info2",  "Info3",  "Info4",
+                                         "Info5",       "Info6",   "Info7",  "Info8",  "Info9",
+                                         "Info10",      "Info13",  "Info20", "Info21", "Time",
+                                         "Boost",       "Arsenal", "Info0",  "Info12", "Info11"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(save.getString("ControlType"), "1111111111");
+
+    EXPECT_EQ(log.lines.front(), "INIT USERINFO");
+    EXPECT_GE(log.count(savePath()), 1u);
+    EXPECT_FALSE(log.containsText("Null"));
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+TEST_F(UserInfoStore, LaterStartLoadsTheSavedFields) {
+    Fields env = withField(withField(kDefaultEnv, 1, 12), 18, 30);
+    Fields enr = withField(withField(kDefaultEnr, 11, 4), 17, 95);
+    writeSave(saveWith(300, env, enr));
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_EQ(envOf(*u), env);
+    EXPECT_EQ(enrOf(*u), enr);
+    EXPECT_EQ(u->coin, 300);
+    EXPECT_EQ(u->dictionary.getString("Info5"), "kept");
+    EXPECT_FALSE(log.containsText("Null"));
+}
+
+TEST_F(UserInfoStore, FailedCoinRecordRebuildsEverything) {
+    std::string good = coinRecord(300);
+    std::string edited = good;
+    edited[1] = static_cast<char>(edited[1] + 1);  // "310..." no longer reads the same backwards
+    struct Case {
+        const char* name;
+        std::optional<std::string> info0;
+        bool logsNull;
+    } cases[] = {
+        {"missing", std::nullopt, true},
+        {"not decipherable", std::string("hello"), true},
+        {"empty", std::string(""), true},
+        {"edited digit", edited, false},
+        {"no marker", *GNCrypto::encryptByKey("12321"), false},
+        {"not a palindrome", *GNCrypto::encryptByKey("300" + kMarker + "004"), false},
+    };
+    Fields env = withField(withField(kDefaultEnv, 1, 40), 18, 77);
+    Fields enr = withField(kDefaultEnr, 11, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Value save = saveWith(300, env, enr);
+        if (c.info0) {
+            save.set("Info0", *c.info0);
+        } else {
+            save.erase("Info0");
+        }
+        writeSave(save);
+        log.lines.clear();
+        eng::Ref<GNUserInfo> u = open();
+        expectFreshSave(*u);
+        EXPECT_EQ(log.count("Coin Information is Null"), c.logsNull ? 1u : 0u);
+        EXPECT_FALSE(savedFile().contains("Info5") && savedFile().getString("Info5") == "kept");
+    }
+}
+
+TEST_F(UserInfoStore, MissingEnrKeepsTheBestScores) {
+    Fields env = withField(withField(withField(kDefaultEnv, 0, 3), 1, 21), 18, 35);
+    eng::Value save = saveWith(300, env, kDefaultEnr);
+    save.erase("Info11");
+    writeSave(save);
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_EQ(log.count("Env Information is Null"), 1u);
+    EXPECT_EQ(u->env[1], 21);
+    EXPECT_EQ(u->env[18], 35);
+    EXPECT_EQ(u->env[0], 10);  // the rebuild's value
+    EXPECT_EQ(enrOf(*u), kDefaultEnr);
+    eng::Value saved = savedFile();
+    EXPECT_EQ(decodeList(saved, "Info12"), withField(env, 0, 10));
+    EXPECT_EQ(decodeList(saved, "Info11"), kDefaultEnr);
+}
+
+TEST_F(UserInfoStore, MissingEnvRebuildsWithDefaults) {
+    eng::Value save = saveWith(300, kDefaultEnv, withField(kDefaultEnr, 11, 5));
+    save.erase("Info12");
+    writeSave(save);
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_EQ(log.count("Env Information is Null"), 1u);
+    expectFreshSave(*u);
+}
+
+TEST_F(UserInfoStore, AllTimeBestIsNeverBelowTheWeeklyBest) {
+    eng::Ref<GNUserInfo> u = open();
+    u->env[1] = 50;
+    u->env[18] = 40;
+    u->env[19] = 8;
+    u->updateENV();
+    EXPECT_EQ(u->env[18], 50);
+    Fields saved = decodeList(savedFile(), "Info12");
+    EXPECT_EQ(saved[1], 50);
+    EXPECT_EQ(saved[18], 50);
+    EXPECT_EQ(saved[19], 0);  // field 19 is always written as 0
+
+    // A file holding the lower value reads it back raised as well.
+    writeSave(saveWith(300, withField(withField(kDefaultEnv, 1, 50), 18, 40), kDefaultEnr));
+    EXPECT_EQ(open()->env[18], 50);
+}
+
+TEST_F(UserInfoStore, OutOfRangeRatedValueIsReset) {
+    writeSave(saveWith(300, withField(withField(kDefaultEnv, 3, 7), 1, 6), kDefaultEnr));
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_EQ(u->env[3], 0);
+    EXPECT_EQ(u->env[1], 6);
+    EXPECT_EQ(decodeList(savedFile(), "Info12")[3], 0);
+}
+
+TEST_F(UserInfoStore, OptionCharactersComeFromControlType) {
+    struct Case {
+        std::optional<std::string> controlType;
+        std::string chars;
+    } cases[] = {
+        {std::nullopt, ""},
+        {"0111", "0111"},
+        {"10", "10"},
+        {"12345678901234", "123456789"},
+    };
+    for (const Case& c : cases) {
+        eng::Value save = saveWith(300, kDefaultEnv, kDefaultEnr);
+        if (c.controlType) {
+            save.set("ControlType", *c.controlType);
+        } else {
+            save.erase("ControlType");
+        }
+        writeSave(save);
+        eng::Ref<GNUserInfo> u = open();
+        EXPECT_EQ(std::string(u->optionChars), c.chars);
+        EXPECT_EQ(u->optionChars[9], '\0');
+        // The play scene's rule: option k is on unless its character is '0'.
+        for (int k = 0; k < 4; ++k) {
+            bool on = k >= static_cast<int>(c.chars.size()) || c.chars[k] != '0';
+            EXPECT_EQ(u->optionChars[k] != '0', on) << c.chars << " option " << k;
+        }
+        // Loading alone writes nothing: a deleted key stays deleted.
+        EXPECT_EQ(savedFile().contains("ControlType"), c.controlType.has_value());
+    }
+}
+
+TEST_F(UserInfoStore, UnreadableSaveIsKeptBesideTheRebuiltOne) {
+    const std::string truncated = eng::writePlist(saveWith(300, kDefaultEnv, kDefaultEnr));
+    const std::string cases[] = {
+        "this is not a property list",
+        "",
+        truncated.substr(0, truncated.size() / 2),
+        eng::writePlist(eng::Value::array({1, 2})),
+    };
+    for (const std::string& damaged : cases) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove(dir.file("GameData.plist.damaged"));
+        dir.write("GameData.plist", damaged);
+        log.lines.clear();
+        eng::Ref<GNUserInfo> u = open();
+        ASSERT_TRUE(u);
+        expectFreshSave(*u);
+        EXPECT_EQ(dir.read("GameData.plist.damaged"), damaged);
+        EXPECT_TRUE(log.containsText("is damaged")) << testing::PrintToString(log.lines);
+        EXPECT_TRUE(log.containsText("GameData.plist.damaged"));
+    }
+}
+
+TEST_F(UserInfoStore, EarlierDamagedCopiesAreNotOverwritten) {
+    dir.write("GameData.plist", "first damage");
+    open();
+    dir.write("GameData.plist", "second damage");
+    open();
+    EXPECT_EQ(dir.read("GameData.plist.damaged"), "first damage");
+    EXPECT_EQ(dir.read("GameData.plist.damaged.1"), "second damage");
+}
+
+TEST_F(UserInfoStore, UnreadableSaveIsNeverReplacedWithoutACopy) {
+    // A file-size limit below the damaged file's size makes keeping the copy fail.
+    const std::string damaged(5000, '#');
+    dir.write("GameData.plist", damaged);
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    eng::Ref<GNUserInfo> u = open();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->coin, 300);
+    EXPECT_TRUE(log.containsText("no copy could be kept"));
+    // Later saves of this session leave the file alone as well.
+    u->env[1] = 5;
+    u->updateENV();
+    EXPECT_FALSE(u->writeFile());
+    EXPECT_EQ(dir.read("GameData.plist"), damaged);
+    EXPECT_EQ(dir.entryCount(), 1u);
+}
+
+TEST_F(UserInfoStore, ShortRecordsCountMissingElementsAsZero) {
+    eng::Value save = saveWith(300, kDefaultEnv, kDefaultEnr);
+    save.set("Info12", *GNCrypto::encryptByKeyWithSemicolon("10;7;1;"));
+    save.set("Info11", *GNCrypto::encryptByKeyWithSemicolon(";;4;x;"));
+    writeSave(save);
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_EQ(envOf(*u), (Fields{10, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0}));
+    EXPECT_EQ(enrOf(*u), withField(kZeros, 0, 4));
+    EXPECT_FALSE(log.containsText("Null"));
+}
+
+TEST_F(UserInfoStore, CoinsNeverGoBelowZero) {
+    eng::Ref<GNUserInfo> u = open();
+    u->updateCoin(-1000);
+    EXPECT_EQ(u->coin, 0);
+    EXPECT_EQ(decodeCoin(savedFile()), "0" + kMarker + "0");
+    u->updateCoin(25);
+    EXPECT_EQ(decodeCoin(savedFile()), "25" + kMarker + "52");
+    EXPECT_EQ(open()->coin, 25);
+}
+
+TEST_F(UserInfoStore, MissingTemplateStillGivesAWorkingStore) {
+    eng::Ref<GNUserInfo> u = GNUserInfo::create(dir.path(), dir.file("no-template.plist"));
+    ASSERT_TRUE(u);
+    EXPECT_TRUE(log.containsText("no-template.plist"));
+    EXPECT_EQ(u->coin, 300);
+    EXPECT_EQ(std::string(u->optionChars), "");
+    EXPECT_EQ(savedFile().size(), 3u);
+}
+
+TEST_F(UserInfoStore, DestructionLogsTerminator) {
+    open();
+    EXPECT_EQ(log.lines.back(), "terminator");
+}
+
+TEST(UserInfoShared, SharedStoreUsesTheWritableDirectory) {
+    TempDir dir;
+    eng::Files& files = eng::Files::shared();
+    std::vector<std::string> savedPaths = files.searchPaths();
+    files.setSearchPaths({assetDir()});
+    ASSERT_TRUE(files.setWritablePath(dir.path()));
+    GNUserInfo* shared = GNUserInfo::sharedUserInfo();
+    files.setSearchPaths(savedPaths);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo(), shared);
+    EXPECT_EQ(shared->savePath, dir.file("GameData.plist"));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("GameData.plist")));
+    EXPECT_EQ(shared->coin, 300);
+}
+
+}  // namespace
