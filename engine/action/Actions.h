@@ -4,6 +4,7 @@
 //   node->run(act::sequence(act::delay(0.5f), act::call([this] { initFailEvent(); })));
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/action/Animate.h"
 #include "engine/action/Blink.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"

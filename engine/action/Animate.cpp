@@ -1,7 +1,6 @@
 #include "engine/action/Animate.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -10,27 +9,23 @@
 namespace eng {
 
 Ref<Animate> Animate::create(Ref<Animation> animation) {
-    return createWithInit<Animate>(std::move(animation));
+    if (!animation)
+        return nullptr;
+    return makeRef<Animate>(std::move(animation));
 }
 
-bool Animate::init(Ref<Animation> animation) {
-    if (!animation)
-        return false;
-    animation_ = std::move(animation);
-    duration_ = animation_->duration();
-    return true;
-}
+Animate::Animate(Ref<Animation> animation)
+    : ActionInterval(animation ? animation->duration() : 0), animation_(std::move(animation)) {}
 
 void Animate::startWithTarget(Node* target) {
-    FiniteTimeAction::startWithTarget(target);
+    // The delay may have changed since the action was made.
+    float duration = animation_ ? animation_->duration() : 0;
+    duration_ = duration > 0 ? duration : 0;
+    ActionInterval::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
     if (!sprite_ && target)
         log("Animate: the target is not a sprite; nothing to animate");
-    // The delay may have changed since the action was made.
-    duration_ = animation_->duration();
     originalFrame_ = sprite_ ? Ref<SpriteFrame>(sprite_->displayFrame()) : nullptr;
-    elapsed_ = 0;
-    firstTick_ = true;
     shownIndex_ = -1;
 }
 
@@ -39,29 +34,16 @@ void Animate::stop() {
         sprite_->setDisplayFrame(originalFrame_);
     sprite_ = nullptr;
     originalFrame_.reset();
-    FiniteTimeAction::stop();
-}
-
-bool Animate::isDone() const {
-    return elapsed_ >= duration_;
-}
-
-void Animate::step(float dt) {
-    // The frame the action starts in counts as time zero.
-    if (firstTick_)
-        firstTick_ = false;
-    else
-        elapsed_ += dt;
-    update(std::clamp(elapsed_ / std::max(duration_, FLT_EPSILON), 0.0f, 1.0f));
+    ActionInterval::stop();
 }
 
 void Animate::update(float t) {
-    const auto& frames = animation_->frames();
-    if (!sprite_ || frames.empty())
+    if (!sprite_ || !animation_ || animation_->frames().empty())
         return;
+    const auto& frames = animation_->frames();
     const int count = int(frames.size());
     // A little slack so that a frame boundary hit exactly by the clock shows the next frame.
-    int index = std::min(count - 1, int(std::floor(t * float(count) + 1e-4f)));
+    int index = std::clamp(int(std::floor(t * float(count) + 1e-4f)), 0, count - 1);
     if (index != shownIndex_) {
         shownIndex_ = index;
         sprite_->setDisplayFrame(frames[size_t(index)]);

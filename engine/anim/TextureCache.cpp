@@ -1,9 +1,22 @@
 #include "engine/anim/TextureCache.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
 namespace eng {
+namespace {
+
+// One key per file however its path was spelled ("a//b", "a/./b", "a/x/../b").
+std::string keyFor(const std::string& name) {
+    std::string path = Files::shared().fullPathFor(name);
+    if (path.empty())
+        return path;
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
+}  // namespace
 
 TextureCache& TextureCache::shared() {
     static TextureCache instance;
@@ -11,7 +24,7 @@ TextureCache& TextureCache::shared() {
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
-    std::string path = Files::shared().fullPathFor(name);
+    std::string path = keyFor(name);
     if (path.empty()) {
         log("TextureCache: image %s not found", name.c_str());
         return nullptr;
@@ -27,7 +40,7 @@ Texture* TextureCache::addImage(const std::string& name) {
 }
 
 Texture* TextureCache::textureForKey(const std::string& name) const {
-    std::string path = Files::shared().fullPathFor(name);
+    std::string path = keyFor(name);
     if (path.empty())
         return nullptr;
     auto it = textures_.find(path);
@@ -40,7 +53,7 @@ void TextureCache::removeTexture(Texture* texture) {
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
-    std::string path = Files::shared().fullPathFor(name);
+    std::string path = keyFor(name);
     if (!path.empty())
         textures_.erase(path);
 }

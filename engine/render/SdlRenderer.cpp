@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/anim/Texture.h"
 #include "engine/base/Log.h"
+#include "engine/render/SoftwareQuads.h"
 
 namespace eng {
 namespace {
@@ -16,11 +19,18 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
     : renderer_(renderer), design_(designSize) {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     updateScale();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : uploaded_) {
+        if (entry.sdl)
+            SDL_DestroyTexture(entry.sdl);
+    }
+    for (auto& [key, entry] : transposed_) {
         if (entry.sdl)
             SDL_DestroyTexture(entry.sdl);
     }
@@ -42,6 +52,7 @@ void SdlRenderer::beginFrame() {
     vertices_.clear();
     batchTexture_ = nullptr;
     batchSdl_ = nullptr;
+    batchIsCopy_ = false;
     if (!renderer_)
         return;
     updateScale();
@@ -62,14 +73,16 @@ void SdlRenderer::endFrame() {
 }
 
 void SdlRenderer::releaseIdleTextures() {
-    std::erase_if(uploaded_, [this](const auto& item) {
+    auto idle = [this](const auto& item) {
         const Uploaded& entry = item.second;
         if (frame_ - entry.lastUsedFrame < kIdleFramesBeforeRelease)
             return false;
         if (entry.sdl)
             SDL_DestroyTexture(entry.sdl);
         return true;
-    });
+    };
+    std::erase_if(uploaded_, idle);
+    std::erase_if(transposed_, idle);
 }
 
 SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
@@ -105,27 +118,102 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendMode blend, const Verte
                             int quadCount) {
     if (!renderer_ || quadCount <= 0 || !vertices)
         return;
-    if (texture != batchTexture_ || blend != batchBlend_ || pendingQuads_ == 0) {
-        flush();
-        batchTexture_ = texture;
-        batchBlend_ = blend;
-        batchSdl_ = texture ? prepare(*texture) : nullptr;
-    }
-    // A texture that could not be uploaded draws nothing rather than a plain rectangle.
-    if (texture && !batchSdl_)
+    if (software_) {
+        for (int q = 0; q < quadCount; ++q)
+            drawSoftwareQuad(texture, blend, vertices + q * 4);
         return;
-    const float sx = scaleX_, sy = scaleY_, top = design_.height;
+    }
+    if (texture != batchTexture_ || blend != batchBlend_ || pendingQuads_ == 0 || batchIsCopy_) {
+        SDL_Texture* sdl = texture ? prepare(*texture) : nullptr;
+        // A texture that could not be uploaded draws nothing rather than a plain rectangle.
+        if (texture && !sdl)
+            return;
+        startBatch(texture, sdl, blend, false);
+    }
+    SDL_Vertex* out = appendQuads(quadCount);
+    for (int i = 0, n = quadCount * 4; i < n; ++i)
+        out[i] = toOutput(vertices[i]);
+}
+
+SDL_Vertex SdlRenderer::toOutput(const Vertex& v) const {
+    SDL_Vertex o;
+    o.position = {v.position.x * scaleX_, (design_.height - v.position.y) * scaleY_};
+    o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    o.tex_coord = {v.uv.x, v.uv.y};
+    return o;
+}
+
+SDL_Vertex* SdlRenderer::appendQuads(int quadCount) {
     size_t base = vertices_.size();
     vertices_.resize(base + size_t(quadCount) * 4);
-    SDL_Vertex* out = vertices_.data() + base;
-    for (int i = 0, n = quadCount * 4; i < n; ++i) {
-        const Vertex& v = vertices[i];
-        out[i].position = {v.position.x * sx, (top - v.position.y) * sy};
-        out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
-        out[i].tex_coord = {v.uv.x, v.uv.y};
-    }
     pendingQuads_ += quadCount;
     quads_ += unsigned(quadCount);
+    return vertices_.data() + base;
+}
+
+void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend,
+                             bool isCopy) {
+    // Quads that end up on the same SDL texture with the same blend still share a call.
+    if (pendingQuads_ > 0 && sdl == batchSdl_ && blend == batchBlend_) {
+        batchTexture_ = texture;
+        batchIsCopy_ = isCopy;
+        return;
+    }
+    flush();
+    batchTexture_ = texture;
+    batchSdl_ = sdl;
+    batchBlend_ = blend;
+    batchIsCopy_ = isCopy;
+}
+
+void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, const Vertex* corners) {
+    SDL_Vertex q[4];
+    for (int i = 0; i < 4; ++i)
+        q[i] = toOutput(corners[i]);
+    SDL_Texture* sdl = nullptr;
+    bool isCopy = false;
+    if (texture) {
+        sdl = prepare(*texture);
+        if (!sdl)
+            return;
+        if (arrangeForSoftware(q, texture->width(), texture->height()) == QuadShape::Turned) {
+            TexelRegion region = texelRegionOf(q, texture->width(), texture->height());
+            if (region.width > 0 && region.height > 0) {
+                sdl = prepareTransposed(*texture, region);
+                if (!sdl)
+                    return;
+                mapIntoTransposedCopy(q, region, texture->width(), texture->height());
+                isCopy = true;
+            }
+        }
+    } else {
+        arrangeForSoftware(q, 1, 1);
+    }
+    startBatch(texture, sdl, blend, isCopy);
+    SDL_Vertex* out = appendQuads(1);
+    std::copy(q, q + 4, out);
+}
+
+SDL_Texture* SdlRenderer::prepareTransposed(const Texture& texture, TexelRegion region) {
+    TransposedKey key{texture.id(), region};
+    Uploaded& entry = transposed_[key];
+    entry.lastUsedFrame = frame_;
+    if (entry.sdl && entry.version == texture.version())
+        return entry.sdl;
+    entry.version = texture.version();
+    if (!entry.sdl) {
+        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      region.height, region.width);
+        if (!entry.sdl)
+            return nullptr;
+        entry.width = region.height;
+        entry.height = region.width;
+    }
+    std::vector<uint8_t> pixels = transposedPixels(texture, region);
+    SDL_UpdateTexture(entry.sdl, nullptr, pixels.data(), region.height * 4);
+    SDL_SetTextureScaleMode(entry.sdl,
+                            texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return entry.sdl;
 }
 
 void SdlRenderer::growIndices(int quadCount) {
@@ -135,8 +223,10 @@ void SdlRenderer::growIndices(int quadCount) {
     indices_.reserve(size_t(quadCount) * 6);
     for (int q = have; q < quadCount; ++q) {
         int b = q * 4;
-        // Corners are bottom-left, bottom-right, top-right, top-left.
-        indices_.insert(indices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        // Corners are bottom-left, bottom-right, top-right, top-left. Both triangles start at
+        // the top-left corner: SDL's software renderer then recognises an upright quad as a
+        // rectangle copy and samples it exactly.
+        indices_.insert(indices_.end(), {b + 3, b, b + 1, b + 3, b + 1, b + 2});
     }
 }
 

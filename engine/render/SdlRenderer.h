@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareQuads.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -44,8 +45,9 @@ class SdlRenderer : public Renderer {
     int drawCalls() const { return drawCalls_; }
     int drawCallsLastFrame() const { return lastDrawCalls_; }
     unsigned quadsLastFrame() const { return lastQuads_; }
-    // Textures currently uploaded to the SDL renderer.
-    size_t uploadedTextureCount() const { return uploaded_.size(); }
+    // Textures currently uploaded to the SDL renderer (with upright copies of turned pictures).
+    size_t uploadedTextureCount() const { return uploaded_.size() + transposed_.size(); }
+    bool isSoftware() const { return software_; }
 
     // Frames a texture may go undrawn before its SDL copy is released.
     static constexpr unsigned kIdleFramesBeforeRelease = 600;
@@ -58,7 +60,26 @@ class SdlRenderer : public Renderer {
         unsigned lastUsedFrame = 0;
     };
 
+    struct TransposedKey {
+        uint64_t texture;
+        TexelRegion region;
+        bool operator==(const TransposedKey&) const = default;
+    };
+    struct TransposedKeyHash {
+        size_t operator()(const TransposedKey& k) const {
+            size_t h = std::hash<uint64_t>{}(k.texture);
+            for (int v : {k.region.x, k.region.y, k.region.width, k.region.height})
+                h = h * 1000003u ^ std::hash<int>{}(v);
+            return h;
+        }
+    };
+
     SDL_Texture* prepare(const Texture& texture);
+    SDL_Texture* prepareTransposed(const Texture& texture, TexelRegion region);
+    SDL_Vertex toOutput(const Vertex& v) const;
+    SDL_Vertex* appendQuads(int quadCount);
+    void startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend, bool isCopy);
+    void drawSoftwareQuad(const Texture* texture, BlendMode blend, const Vertex* corners);
     void updateScale();
     void releaseIdleTextures();
     void growIndices(int quadCount);
@@ -73,8 +94,13 @@ class SdlRenderer : public Renderer {
     const Texture* batchTexture_ = nullptr;
     SDL_Texture* batchSdl_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
+    bool batchIsCopy_ = false;
+    // SDL's software renderer needs quads arranged for its exact rectangle path.
+    bool software_ = false;
 
     std::unordered_map<uint64_t, Uploaded> uploaded_;
+    // Upright copies of pictures stored turned, for the software renderer.
+    std::unordered_map<TransposedKey, Uploaded, TransposedKeyHash> transposed_;
     unsigned frame_ = 0;
     int drawCalls_ = 0, lastDrawCalls_ = 0;
     unsigned quads_ = 0, lastQuads_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action/Actions.h"
 #include "engine/anim/AnimationCache.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -91,6 +92,19 @@ TEST_F(AnimateTest, RestoresTheOriginalFrameWhenAsked) {
     Ref<Animation> animation = threeFrames(0.25f);
     animation->setRestoreOriginalFrame(true);
     EXPECT_EQ(play(animation, 0.25f), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(AnimateTest, PlaysInsideASequenceAndARepeat) {
+    std::vector<int> seenAtCall;
+    sprite_->run(eng::act::sequence(eng::act::repeat(eng::act::animate(threeFrames(0.25f)), 2),
+                                    eng::act::call([&] { seenAtCall.push_back(shown()); })));
+    std::vector<int> seen;
+    for (int i = 0; i < 8; ++i) {
+        Director::shared().tick(0.25f);
+        seen.push_back(shown());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0, 1, 2, 2, 2}));
+    EXPECT_EQ(seenAtCall, (std::vector<int>{2}));
 }
 
 TEST_F(AnimateTest, EmptyAnimationsAndOtherTargetsEndAtOnce) {

@@ -70,6 +70,7 @@ TEST_F(TextureTest, CacheKeysByResolvedPath) {
     Texture* byName = TextureCache::shared().addImage("pic.png");
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(TextureCache::shared().addImage(path("pic.png")), byName);
+    EXPECT_EQ(TextureCache::shared().addImage(path(".//nowhere/../pic.png")), byName);
     EXPECT_EQ(TextureCache::shared().textureForKey("pic.png"), byName);
     EXPECT_EQ(TextureCache::shared().count(), 1u);
     eng::Ref<Texture> held = byName;
