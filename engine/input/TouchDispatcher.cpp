@@ -51,38 +51,36 @@ TouchDispatcher::~TouchDispatcher() {
     removeAllDelegates();
 }
 
-void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+TouchDispatcher::EntryPtr TouchDispatcher::newEntry(TouchDelegate* delegate, int priority) {
     if (delegate == nullptr) {
         log("TouchDispatcher: cannot add a null delegate");
-        return;
+        return nullptr;
     }
     if (find(delegate)) {
         log("TouchDispatcher: delegate already added; ignored");
-        return;
+        return nullptr;
     }
     auto entry = std::make_shared<Entry>();
     entry->delegate = delegate;
-    entry->standard = delegate;
     entry->priority = priority;
     entry->order = nextOrder_++;
+    return entry;
+}
+
+void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
+    EntryPtr entry = newEntry(delegate, priority);
+    if (!entry)
+        return;
+    entry->standard = delegate;
     insertSorted(standard_, std::move(entry));
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
-    if (delegate == nullptr) {
-        log("TouchDispatcher: cannot add a null delegate");
+    EntryPtr entry = newEntry(delegate, priority);
+    if (!entry)
         return;
-    }
-    if (find(delegate)) {
-        log("TouchDispatcher: delegate already added; ignored");
-        return;
-    }
-    auto entry = std::make_shared<Entry>();
-    entry->delegate = delegate;
     entry->targeted = delegate;
-    entry->priority = priority;
-    entry->order = nextOrder_++;
     entry->swallows = swallowsTouches;
     insertSorted(targeted_, std::move(entry));
 }

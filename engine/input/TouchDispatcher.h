@@ -53,6 +53,8 @@ class TouchDispatcher {
     void dispatchTargeted(const std::vector<EntryPtr>& targeted, TouchSet& touches, Phase phase);
     void dispatchStandard(const std::vector<EntryPtr>& standard, const TouchSet& touches,
                           Phase phase);
+    // A new entry for a delegate, or null (logged) for a null or already added delegate.
+    EntryPtr newEntry(TouchDelegate* delegate, int priority);
     void insertSorted(std::vector<EntryPtr>& list, EntryPtr entry);
     EntryPtr find(const TouchDelegate* delegate) const;
     // Unlinks the entry from its list; the entry itself may still be in a dispatch snapshot.
