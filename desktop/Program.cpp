@@ -31,14 +31,6 @@
 
 namespace {
 
-std::string defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::string(xdg) + "/quorvel";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.local/share/quorvel";
-    return "quorvel-data";
-}
-
 std::string environmentLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         if (const char* v = std::getenv(name); v && *v)
@@ -153,7 +145,8 @@ int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
-    if (!files.setWritablePath(o_.dataDir.empty() ? defaultDataDir() : o_.dataDir)) {
+    // Without --data-dir the engine's default folder of the user's data is used.
+    if (o_.dataDir.empty() ? files.writablePath().empty() : !files.setWritablePath(o_.dataDir)) {
         error = "cannot create the data folder";
         return 1;
     }

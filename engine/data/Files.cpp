@@ -30,17 +30,6 @@ std::string joinPath(const std::string& dir, std::string_view name) {
     return out;
 }
 
-// The absolute form of a directory, ending with "/".
-std::string absoluteDirectory(const std::string& dir) {
-    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
-    std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(given, ec);
-    std::string out = (ec ? given : abs.lexically_normal()).string();
-    if (out.empty() || out.back() != '/')
-        out.push_back('/');
-    return out;
-}
-
 std::string defaultWritableDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
         return joinPath(xdg, "quorvel");
@@ -139,6 +128,16 @@ void syncDirectory(const std::string& dir) {
 
 }  // namespace
 
+std::string Files::absoluteDirectory(const std::string& dir) {
+    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(given, ec);
+    std::string out = (ec ? given : abs.lexically_normal()).string();
+    if (out.empty() || out.back() != '/')
+        out.push_back('/');
+    return out;
+}
+
 Files& Files::shared() {
     static Files instance;
     return instance;
@@ -189,7 +188,7 @@ const std::string& Files::writablePath() {
 }
 
 bool Files::setWritablePath(std::string dir) {
-    writablePath_ = absoluteDirectory(dir);
+    writablePath_ = Files::absoluteDirectory(dir);
     return createDirectories(writablePath_);
 }
 

@@ -57,6 +57,9 @@ class Files {
     // Replaces `path` with `bytes` atomically: a temporary file in the same folder is written,
     // flushed and synced, then renamed over the old file. If anything fails the old file is left
     // whole, the temporary file is removed, the reason is logged and false is returned.
+    // The absolute, normalised form of a directory, ending with "/".
+    static std::string absoluteDirectory(const std::string& dir);
+
     static bool writeAtomic(const std::string& path, std::string_view bytes);
 
   private:

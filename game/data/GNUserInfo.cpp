@@ -24,16 +24,6 @@ constexpr int kRebuiltCoins = 300;
 // so on; the last name is reused once all are taken.
 constexpr int kMaxDamagedCopies = 100;
 
-std::string absoluteDirectory(const std::string& dir) {
-    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
-    std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(given, ec);
-    std::string out = (ec ? given : abs.lexically_normal()).string();
-    if (out.empty() || out.back() != '/')
-        out.push_back('/');
-    return out;
-}
-
 // The integer at the start of a record element; 0 when there is none.
 int leadingInt(std::string_view text) {
     return eng::clampToInt32(eng::parseLeadingInt(text).value);
@@ -61,7 +51,7 @@ eng::Ref<GNUserInfo> GNUserInfo::create() {
 
 eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string templateName) {
     eng::Ref<GNUserInfo> info = eng::makeRef<GNUserInfo>();
-    info->savePath = absoluteDirectory(writableDir) + kSaveFileName;
+    info->savePath = eng::Files::absoluteDirectory(writableDir) + kSaveFileName;
     info->templateName = std::move(templateName);
     if (!info->init())
         return nullptr;
