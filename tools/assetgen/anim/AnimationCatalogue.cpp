@@ -43,8 +43,8 @@ SheetSpec effectSheet() {
     // The results drawer, growing from its handle to fully out.
     static const int kWidths[] = {14, 40, 66, 92, 118, 136};
     for (int i = 0; i < 6; ++i)
-        s.frames.push_back(
-            {frameName("roll", i + 1), kWidths[i], 40, [i](Canvas& c) { drawDrawer(c, i == 5); }});
+        s.frames.push_back({frameName("ef_roll", i + 1), kWidths[i], 40,
+                            [i](Canvas& c) { drawDrawer(c, i == 5); }});
     return s;
 }
 
@@ -52,29 +52,29 @@ SheetSpec rewardSheet() {
     SheetSpec s{"def_0", {}};
     for (int i = 0; i < 4; ++i)
         s.frames.push_back(
-            {frameName("coin", i + 1), 16, 16, [i](Canvas& c) { drawCoinPop(c, i); }});
+            {frameName("dp_coin", i + 1), 16, 16, [i](Canvas& c) { drawCoinPop(c, i); }});
     for (int i = 0; i < 6; ++i)
         s.frames.push_back(
-            {frameName("coin", i + 5), 16, 16, [i](Canvas& c) { drawCoinTurn(c, i); }});
+            {frameName("dp_coin", i + 5), 16, 16, [i](Canvas& c) { drawCoinTurn(c, i); }});
     for (int i = 0; i < 4; ++i)
         s.frames.push_back(
-            {frameName("piggy", i + 1), 28, 28, [i](Canvas& c) { drawPiggyRise(c, i); }});
+            {frameName("dp_piggy", i + 1), 28, 28, [i](Canvas& c) { drawPiggyRise(c, i); }});
     for (int i = 0; i < 3; ++i)
         s.frames.push_back(
-            {frameName("piggy", i + 5), 28, 28, [i](Canvas& c) { drawPiggyBling(c, i); }});
+            {frameName("dp_piggy", i + 5), 28, 28, [i](Canvas& c) { drawPiggyBling(c, i); }});
     return s;
 }
 
 SheetSpec rankingSheet() {
     SheetSpec s{"def_1", {}};
-    s.frames.push_back({frameName("rank", 0), 136, 20, [](Canvas& c) { drawRankRow(c, 0, 0); }});
+    s.frames.push_back({frameName("dp_rank", 0), 136, 20, [](Canvas& c) { drawRankRow(c, 0, 0); }});
     for (int rank = 1; rank <= 3; ++rank)
         for (int shine = 0; shine < 3; ++shine)
-            s.frames.push_back({frameName("rank", rank * 10 + shine), 136, 20,
+            s.frames.push_back({frameName("dp_rank", rank * 10 + shine), 136, 20,
                                 [rank, shine](Canvas& c) { drawRankRow(c, rank, shine); }});
     for (int country = 0; country <= 4; ++country)
-        s.frames.push_back(
-            {frameName("flag", country), 56, 40, [country](Canvas& c) { drawFlag(c, country); }});
+        s.frames.push_back({frameName("dp_flag", country), 56, 40,
+                            [country](Canvas& c) { drawFlag(c, country); }});
     return s;
 }
 
@@ -104,7 +104,7 @@ const std::vector<AnimationGroup>& animationGroups() {
          }},
         {"Roll",
          "cef_0",
-         "roll",
+         "ef_roll",
          "CEF",
          {
              {"RollOpen", "1-6;0.03"},
@@ -112,7 +112,7 @@ const std::vector<AnimationGroup>& animationGroups() {
          }},
         {"Coin",
          "def_0",
-         "coin",
+         "dp_coin",
          "DEF",
          {
              {"CoinInit", "1-4;0.05"},
@@ -120,7 +120,7 @@ const std::vector<AnimationGroup>& animationGroups() {
          }},
         {"Piggy",
          "def_0",
-         "piggy",
+         "dp_piggy",
          "DEF",
          {
              {"PiggyShow", "1-4;0.06"},
@@ -129,7 +129,7 @@ const std::vector<AnimationGroup>& animationGroups() {
          }},
         {"Rank",
          "def_1",
-         "rank",
+         "dp_rank",
          "DEF",
          {
              {"Rank0", "0;0.1"},
@@ -139,7 +139,7 @@ const std::vector<AnimationGroup>& animationGroups() {
          }},
         {"Flag",
          "def_1",
-         "flag",
+         "dp_flag",
          "DEF",
          {
              {"Flag0", "0;0.1"},

@@ -23,7 +23,8 @@ struct SheetSpec {
     std::vector<FrameSpec> frames;
 };
 
-// One entry of "Animations.plist": the sheet it loads, the prefix of its frame names, the
+// One entry of "Animations.plist": the sheet it loads, the prefix of its frame names (kept
+// distinct from any other sheet's frames, since all share one frame cache), the
 // group name, and its animations as key -> "frame;frame;...;delay" (a-b stands for a run).
 struct AnimationGroup {
     std::string entry;

@@ -15,6 +15,10 @@ bool writeSheet(const AssetPack& pack, const anim::SheetSpec& spec) {
     for (const anim::FrameSpec& f : spec.frames) {
         art::Canvas canvas(f.width, f.height);
         f.draw(canvas);
+        if (canvas.opaqueBounds().empty()) {
+            eng::log("assetgen: frame %s of %s is empty", f.name.c_str(), spec.name.c_str());
+            return false;
+        }
         inputs.push_back({f.name, std::move(canvas)});
     }
     sheets::PackedSheet sheet = sheets::packSheet(inputs);

@@ -68,12 +68,14 @@ void piggy(Canvas& c, float rise) {
               "...kpppk.....kpppk......",
               "...kkkkk.....kkkkk......",
           },
-          {{'k', pal::ink}, {'p', pal::pink}, {'d', pal::pinkDark}, {'g', pal::grey}}, 2, 8);
+          {{'k', pal::ink}, {'p', pal::pink}, {'d', pal::pinkDark}, {'g', pal::grey}}, 2,
+          c.height() - 17);
     // Light on the back, the coin slot on top, an eye.
-    pig.recolorIf(pal::pinkLight, [&](int x, int y) { return y == 11 && x > 5 && x < 20; });
-    pig.fillRect(10, 10, 6, 1, pal::ink);
-    pig.set(7, 13, pal::ink);
-    int shift = static_cast<int>(std::lround((1.0f - rise) * c.height()));
+    const int top = c.height() - 17;
+    pig.recolorIf(pal::pinkLight, [&](int x, int y) { return y == top + 3 && x > 5 && x < 20; });
+    pig.fillRect(10, top + 2, 6, 1, pal::ink);
+    pig.set(7, top + 5, pal::ink);
+    int shift = static_cast<int>(std::lround((1.0f - rise) * 20));
     Canvas moved(c.width(), c.height());
     moved.blit(pig, 0, shift);
     c.blit(moved, 0, 0);
