@@ -10,7 +10,7 @@ struct SDL_Renderer;
 
 // The desktop window: shows the game, turns the mouse into one finger and reports keys and focus.
 class Window {
-public:
+  public:
     struct Handlers {
         std::function<void(int phase, eng::Vec2 pixel)> mouse;  // 0 began, 1 moved, 2 ended
         std::function<void()> backKey;
@@ -33,7 +33,7 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     eng::Size pixelSize() const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool mouseDown_ = false;

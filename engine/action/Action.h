@@ -8,6 +8,11 @@ class Node;
 
 // Base of every action. An action runs on one target node: the action manager calls
 // startWithTarget once, then step(dt) every frame until isDone(), then stop().
+// An action holds no reference to its target (the node owns its running actions through the
+// manager, not the other way round); stop() forgets the target.
+// One action object runs on one target at a time: running an action that is already running
+// (on this node or another) is not supported and is refused by the manager. An action that has
+// finished or was stopped may be run again and starts afresh.
 class Action : public Object {
   public:
     static constexpr int kInvalidTag = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -9,10 +10,15 @@ namespace eng {
 void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     if (!action || !target)
         return;
+    if (action->target()) {
+        log("ActionManager::addAction: the action is already running");
+        return;
+    }
     auto [it, inserted] = elements_.try_emplace(target);
     if (inserted) {
         it->second.paused = paused;
-        order_.push_back(target);
+        it->second.generation = nextGeneration_++;
+        order_.push_back({target, it->second.generation});
     }
     it->second.actions.push_back(action);
     action->startWithTarget(target);
@@ -21,18 +27,30 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
 void ActionManager::removeAction(Action* action) {
     if (!action)
         return;
-    for (auto& [target, element] : elements_) {
+    auto removeFrom = [&](Node* target, Element& element) {
         for (auto& a : element.actions) {
             if (a.get() == action) {
                 // Dropping the entry may destroy the action; keep it until stop() returns.
                 Ref<Action> keep = a;
                 a.reset();
+                element.hasHoles = true;
                 keep->stop();
                 if (!updating_)
                     sweep(target);
-                return;
+                return true;
             }
         }
+        return false;
+    };
+    // A running action knows its target; look there first.
+    if (Node* target = action->target()) {
+        auto it = elements_.find(target);
+        if (it != elements_.end() && removeFrom(target, it->second))
+            return;
+    }
+    for (auto& [target, element] : elements_) {
+        if (removeFrom(target, element))
+            return;
     }
 }
 
@@ -52,11 +70,10 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = elements_.find(target);
     if (it == elements_.end())
         return;
-    // Erasing the whole element is safe even while updating: the update loop looks every
-    // target up again after each step.
+    // Erasing the whole element is safe even while updating: the update loop checks the
+    // element's generation after each step.
     std::vector<Ref<Action>> removed = std::move(it->second.actions);
-    elements_.erase(it);
-    std::erase(order_, target);
+    erase(it);
     for (auto& a : removed) {
         if (a)
             a->stop();
@@ -64,9 +81,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
 }
 
 void ActionManager::removeAllActions() {
-    std::vector<Node*> targets = order_;
-    for (Node* t : targets)
-        removeAllActionsFromTarget(t);
+    std::vector<Slot> targets = order_;
+    for (const Slot& s : targets) {
+        if (find(s.target, s.generation))
+            removeAllActionsFromTarget(s.target);
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
@@ -105,52 +124,87 @@ bool ActionManager::isTargetPaused(Node* target) const {
     return it != elements_.end() && it->second.paused;
 }
 
+ActionManager::Element* ActionManager::find(Node* target, uint64_t generation) {
+    auto it = elements_.find(target);
+    if (it == elements_.end() || it->second.generation != generation)
+        return nullptr;
+    return &it->second;
+}
+
+void ActionManager::erase(std::unordered_map<Node*, Element>::iterator it) {
+    elements_.erase(it);
+    ++erasures_;
+    ++staleSlots_;
+    if (!updating_ && staleSlots_ * 2 > order_.size())
+        compactOrder();
+}
+
+void ActionManager::compactOrder() {
+    std::erase_if(order_, [this](const Slot& s) { return !find(s.target, s.generation); });
+    staleSlots_ = 0;
+}
+
 void ActionManager::sweep(Node* target) {
     auto it = elements_.find(target);
-    if (it == elements_.end())
+    if (it == elements_.end() || !it->second.hasHoles)
         return;
     auto& actions = it->second.actions;
     std::erase_if(actions, [](const Ref<Action>& a) { return !a; });
-    if (actions.empty()) {
-        elements_.erase(it);
-        std::erase(order_, target);
-    }
+    it->second.hasHoles = false;
+    if (actions.empty())
+        erase(it);
 }
 
 void ActionManager::update(float dt) {
     updating_ = true;
-    // Targets that get their first action during this frame start with the next one.
-    std::vector<Node*> targets = order_;
-    for (Node* target : targets) {
-        auto it = elements_.find(target);
-        if (it == elements_.end() || it->second.paused)
+    // Targets that get their first action during this frame start with the next one; their
+    // slots are appended behind `count`. Slots are not erased while updating.
+    const size_t count = order_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const Slot slot = order_[k];
+        Element* element = find(slot.target, slot.generation);
+        if (!element || element->paused)
             continue;
-        Ref<Node> keepTarget(target);
+        Ref<Node> keepTarget(slot.target);
         // Actions added during this frame wait for the next one.
-        size_t count = it->second.actions.size();
-        for (size_t i = 0; i < count; ++i) {
-            it = elements_.find(target);
-            if (it == elements_.end() || it->second.paused)
-                break;
-            Ref<Action> action = it->second.actions[i];
+        const size_t actionCount = element->actions.size();
+        for (size_t i = 0; i < actionCount; ++i) {
+            Ref<Action> action = element->actions[i];
             if (!action)
                 continue;
+            uint64_t erasuresBefore = erasures_;
             action->step(dt);
-            it = elements_.find(target);
-            if (it == elements_.end())
-                break;
-            // The call may have removed the action (the slot is then null) or the target's
-            // whole list; only a still-listed, finished action is stopped here.
-            if (i < it->second.actions.size() && it->second.actions[i] == action &&
-                action->isDone()) {
-                it->second.actions[i].reset();
-                action->stop();
+            // The call may have erased elements (this target's among them); the element's
+            // address is stable otherwise.
+            if (erasures_ != erasuresBefore) {
+                element = find(slot.target, slot.generation);
+                if (!element)
+                    break;
             }
+            // The call may have removed the action (the slot is then null); only a still
+            // listed, finished action is stopped here.
+            if (element->actions[i] == action && action->isDone()) {
+                element->actions[i].reset();
+                element->hasHoles = true;
+                action->stop();
+                if (erasures_ != erasuresBefore) {
+                    element = find(slot.target, slot.generation);
+                    if (!element)
+                        break;
+                }
+            }
+            if (element->paused)
+                break;
         }
     }
+    // Still marked as updating so that sweeping does not compact the slots under the loop.
+    for (size_t k = 0; k < count; ++k) {
+        if (find(order_[k].target, order_[k].generation))
+            sweep(order_[k].target);
+    }
     updating_ = false;
-    for (Node* target : targets)
-        sweep(target);
+    if (staleSlots_ > 0)
+        compactOrder();
 }
 
 }  // namespace eng

@@ -31,16 +31,14 @@ std::string joinPath(const std::string& dir, std::string_view name) {
 }
 
 // The absolute form of a directory, ending with "/".
-std::string absoluteDirectory(std::string dir) {
-    if (dir.empty())
-        dir = ".";
+std::string absoluteDirectory(const std::string& dir) {
+    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
     std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(dir, ec);
-    if (!ec)
-        dir = abs.lexically_normal().string();
-    if (dir.back() != '/')
-        dir += '/';
-    return dir;
+    std::filesystem::path abs = std::filesystem::absolute(given, ec);
+    std::string out = (ec ? given : abs.lexically_normal()).string();
+    if (out.empty() || out.back() != '/')
+        out.push_back('/');
+    return out;
 }
 
 std::string defaultWritableDir() {
@@ -89,7 +87,7 @@ Result readFile(const Files& files, std::string_view name, Buffer Result::*field
     Result result;
     std::string path = files.fullPathFor(name);
     if (path.empty()) {
-        result.error = "file not found: " + std::string(name);
+        result.error = format("file not found: %.*s", static_cast<int>(name.size()), name.data());
         return result;
     }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -191,7 +189,7 @@ const std::string& Files::writablePath() {
 }
 
 bool Files::setWritablePath(std::string dir) {
-    writablePath_ = absoluteDirectory(std::move(dir));
+    writablePath_ = absoluteDirectory(dir);
     return createDirectories(writablePath_);
 }
 

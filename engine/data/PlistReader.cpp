@@ -41,13 +41,14 @@ class PlistReader {
         if (name == "data")
             return Value(decodeBase64(textOf(el)));
         if (warnedUnknown_.insert(std::string(name)).second) {
-            warn("unknown element <" + std::string(name) + "> skipped");
+            warn(format("unknown element <%s> skipped", el.name()));
         }
         return std::nullopt;
     }
 
     void warn(const std::string& message) {
-        std::string line = "plist " + std::string(source_) + ": " + message;
+        std::string line = format("plist %.*s: %s", static_cast<int>(source_.size()),
+                                  source_.data(), message.c_str());
         log("%s", line.c_str());
         warnings_.push_back(std::move(line));
     }
@@ -67,7 +68,7 @@ class PlistReader {
     bool guardDepth(const pugi::xml_node& el, int depth) {
         if (depth < kMaxDepth)
             return true;
-        warn("<" + std::string(el.name()) + "> nested too deeply, read as empty");
+        warn(format("<%s> nested too deeply, read as empty", el.name()));
         return false;
     }
 
@@ -85,7 +86,7 @@ class PlistReader {
             }
             if (!pendingKey) {
                 if (readValue(child, depth + 1)) {
-                    warn("<" + std::string(child.name()) + "> without a key dropped");
+                    warn(format("<%s> without a key dropped", child.name()));
                 }
                 continue;
             }
@@ -153,7 +154,8 @@ class PlistReader {
 
 PlistReadResult fail(PlistReadResult result, std::string_view source, const std::string& why) {
     result.value.reset();
-    result.error = "plist " + std::string(source) + ": " + why;
+    result.error =
+        format("plist %.*s: %s", static_cast<int>(source.size()), source.data(), why.c_str());
     log("%s", result.error.c_str());
     return result;
 }

@@ -1,5 +1,6 @@
 #include "engine/director/Director.h"
 
+#include "engine/audio/RecordingAudio.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -23,6 +24,14 @@ bool Director::exists() {
 Director::~Director() {
     purge();
     g_directorAlive = false;
+}
+
+Audio& Director::audio() {
+    if (audio_)
+        return *audio_;
+    // Until a program installs its backend, sound is silent but its state is kept.
+    static Ref<RecordingAudio> silent = RecordingAudio::create();
+    return *silent;
 }
 
 void Director::setDesignResolution(Size design, ResolutionPolicy) {

@@ -129,6 +129,7 @@ void Scheduler::update(float dt) {
 
     // Entries added during this frame start with the next one.
     size_t updateCount = updates_.size();
+    size_t timerCount = timers_.size();
     for (size_t i = 0; i < updateCount; ++i) {
         if (updates_[i].removed || updates_[i].paused)
             continue;
@@ -137,7 +138,6 @@ void Scheduler::update(float dt) {
         cb(dt);
     }
 
-    size_t timerCount = timers_.size();
     for (size_t i = 0; i < timerCount; ++i) {
         TimerEntry& t = timers_[i];
         if (t.removed || t.paused)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -14,13 +16,26 @@ namespace eng {
 // The dispatcher owns no reference to its delegates; each must remove itself before it dies.
 class TouchDispatcher {
   public:
+    TouchDispatcher();
+    ~TouchDispatcher();
+    TouchDispatcher(const TouchDispatcher&) = delete;
+    TouchDispatcher& operator=(const TouchDispatcher&) = delete;
+
+    // A delegate is registered once; adding it again while it is registered is ignored with a
+    // log line (remove it first to change its kind or swallowing).
     void addStandardDelegate(StandardTouchDelegate* delegate, int priority);
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches);
+    // Unregisters the delegate and forgets the touches it claimed. Unknown delegates are ignored.
     void removeDelegate(TouchDelegate* delegate);
     void removeAllDelegates();
     bool hasDelegate(const TouchDelegate* delegate) const;
-    // Changes the priority of a delegate already added.
+    // Changes the priority of a delegate already added; its place among delegates of equal
+    // priority stays the one its addition gave it. Takes effect with the next touch event.
     void setPriority(TouchDelegate* delegate, int priority);
+    // The priority of a registered delegate, or 0 when it is not registered.
+    int priority(const TouchDelegate* delegate) const;
+    // Number of registered delegates of both kinds.
+    size_t delegateCount() const;
 
     // Touch phases; locations already in design points.
     void touchesBegan(const TouchSet& touches);
@@ -29,14 +44,25 @@ class TouchDispatcher {
     void touchesCancelled(const TouchSet& touches);
 
   private:
-    // Implementation-defined state.
     struct Entry;
+    using EntryPtr = std::shared_ptr<Entry>;
     enum class Phase { Began, Moved, Ended, Cancelled };
-    void dispatch(const TouchSet& touches, Phase phase);
-    std::vector<Entry*> sorted() const;
 
-    struct EntryStorage;
-    std::vector<Entry*> entries_;
+    void dispatch(const TouchSet& touches, Phase phase);
+    // Passes the touches through the targeted delegates; what survives goes to the standard ones.
+    void dispatchTargeted(const std::vector<EntryPtr>& targeted, TouchSet& touches, Phase phase);
+    void dispatchStandard(const std::vector<EntryPtr>& standard, const TouchSet& touches,
+                          Phase phase);
+    void insertSorted(std::vector<EntryPtr>& list, EntryPtr entry);
+    EntryPtr find(const TouchDelegate* delegate) const;
+    // Unlinks the entry from its list; the entry itself may still be in a dispatch snapshot.
+    void unlink(const EntryPtr& entry);
+
+    // Each list is kept sorted by (priority, order of addition). A dispatch works on copies, so
+    // changes made by the delegates it calls never touch the sequence being walked.
+    std::vector<EntryPtr> targeted_;
+    std::vector<EntryPtr> standard_;
+    uint64_t nextOrder_ = 0;
 };
 
 }  // namespace eng

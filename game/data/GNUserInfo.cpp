@@ -20,17 +20,18 @@ constexpr const char* kEnvKey = "Info12";
 constexpr const char* kEnrKey = "Info11";
 constexpr const char* kOptionKey = "ControlType";
 constexpr int kRebuiltCoins = 300;
-// Unreadable save files set aside before a rebuild: GameData.plist.damaged, then .damaged.1 ...
+// Unreadable save files set aside before a rebuild: GameData.plist.damaged, then .damaged.1 and
+// so on; the last name is reused once all are taken.
 constexpr int kMaxDamagedCopies = 100;
 
-std::string absoluteDirectory(std::string dir) {
+std::string absoluteDirectory(const std::string& dir) {
+    std::filesystem::path given(dir.empty() ? std::string(1, '.') : dir);
     std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(dir.empty() ? "." : dir, ec);
-    if (!ec)
-        dir = abs.string();
-    if (dir.empty() || dir.back() != '/')
-        dir += '/';
-    return dir;
+    std::filesystem::path abs = std::filesystem::absolute(given, ec);
+    std::string out = (ec ? given : abs.lexically_normal()).string();
+    if (out.empty() || out.back() != '/')
+        out.push_back('/');
+    return out;
 }
 
 // The integer at the start of a record element; 0 when there is none.
@@ -40,17 +41,18 @@ int leadingInt(std::string_view text) {
 
 }  // namespace
 
+GNUserInfo* GNUserInfo::userInfo = nullptr;
+
 GNUserInfo* GNUserInfo::sharedUserInfo() {
-    static GNUserInfo* instance = nullptr;
-    if (!instance) {
+    if (!userInfo) {
         // The store lives for the whole process: its reference is never given back.
         eng::Ref<GNUserInfo> info = create();
         if (info) {
             info->retain();
-            instance = info.get();
+            userInfo = info.get();
         }
     }
-    return instance;
+    return userInfo;
 }
 
 eng::Ref<GNUserInfo> GNUserInfo::create() {
@@ -59,7 +61,7 @@ eng::Ref<GNUserInfo> GNUserInfo::create() {
 
 eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string templateName) {
     eng::Ref<GNUserInfo> info = eng::makeRef<GNUserInfo>();
-    info->savePath = absoluteDirectory(std::move(writableDir)) + kSaveFileName;
+    info->savePath = absoluteDirectory(writableDir) + kSaveFileName;
     info->templateName = std::move(templateName);
     if (!info->init())
         return nullptr;
@@ -117,9 +119,9 @@ bool GNUserInfo::loadSaveFile() {
     eng::PlistReadResult read = eng::readPlist(file.text, savePath);
     if (!read || !read.value->isDict()) {
         std::string reason = read ? "not a dictionary" : "not a property list";
-        if (keepDamagedCopy(file.text, reason))
-            return false;
-        saveBlocked_ = true;
+        // Without a copy the file must not be replaced: the rebuilt data then stay in memory.
+        if (!keepDamagedCopy(file.text, reason))
+            saveBlocked_ = true;
         return false;
     }
     dictionary = std::move(*read.value);
@@ -128,7 +130,8 @@ bool GNUserInfo::loadSaveFile() {
 
 bool GNUserInfo::keepDamagedCopy(const std::string& contents, const std::string& reason) {
     std::string copy = savePath + ".damaged";
-    for (int n = 1; n < kMaxDamagedCopies && eng::Files::shared().exists(copy); ++n) {
+    std::error_code ec;
+    for (int n = 1; n < kMaxDamagedCopies && std::filesystem::exists(copy, ec); ++n) {
         copy = savePath + ".damaged." + std::to_string(n);
     }
     if (eng::Files::writeAtomic(copy, contents)) {

@@ -22,6 +22,7 @@ class GNUserInfo : public eng::Node {
 
     // The store of the game, created and loaded on the first call and never released.
     static GNUserInfo* sharedUserInfo();
+    static GNUserInfo* userInfo;
     // A store of its own on the shared writable directory and asset search paths.
     static eng::Ref<GNUserInfo> create();
     // A store of its own that saves to `writableDir` + "GameData.plist" and rebuilds from

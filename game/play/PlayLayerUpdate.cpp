@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -34,5 +35,8 @@ void PlayLayer::fadeMusic() {
     } else {
         v = std::min(v + _gTargetVolumeUp, t);
     }
+    // Float steps of 1/120 add up to just below 1 after 120 frames; a remainder smaller than
+    // half a step is taken as arrived, so a full fade ends on its 120th frame.
+    if (std::abs(t - v) < _gTargetVolumeUp / 2) v = t;
     audio.setBackgroundMusicVolume(std::clamp(v, 0.0f, 1.0f));
 }

@@ -47,7 +47,7 @@ TEST(PlistRoundTrip, EveryKindReadsBackEqual) {
 }
 
 TEST(PlistRoundTrip, WritesThePlatformLayout) {
-    Value v = Value::dict({{"name", "a&b"},
+    Value v = Value::dict({{"name", "a&b<c>d"},
                            {"n", 3},
                            {"r", 0.5},
                            {"list", Value::array({true, Value::dict()})},
@@ -59,7 +59,7 @@ TEST(PlistRoundTrip, WritesThePlatformLayout) {
               "<plist version=\"1.0\">\n"
               "<dict>\n"
               "\t<key>name</key>\n"
-              "\t<string>a&amp;b</string>\n"
+              "\t<string>a&amp;b&lt;c&gt;d</string>\n"
               "\t<key>n</key>\n"
               "\t<integer>3</integer>\n"
               "\t<key>r</key>\n"

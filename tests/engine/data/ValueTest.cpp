@@ -18,7 +18,9 @@ struct Conversion {
     std::string asString;
 };
 
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Conversion& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Fallbacks 77 / 7.5 / true / "dflt" show where a conversion gives the caller's default.
 class ValueConversion : public testing::TestWithParam<Conversion> {};

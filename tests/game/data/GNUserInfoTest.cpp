@@ -1,6 +1,8 @@
 #include "game/data/GNUserInfo.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -288,6 +290,31 @@ TEST_F(UserInfoStore, EarlierDamagedCopiesAreNotOverwritten) {
     open();
     EXPECT_EQ(dir.read("GameData.plist.damaged"), "first damage");
     EXPECT_EQ(dir.read("GameData.plist.damaged.1"), "second damage");
+}
+
+TEST_F(UserInfoStore, UnreadableSaveIsNeverReplacedWithoutACopy) {
+    // A file-size limit below the damaged file's size makes keeping the copy fail.
+    const std::string damaged(5000, '#');
+    dir.write("GameData.plist", damaged);
+    struct rlimit old;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    eng::Ref<GNUserInfo> u = open();
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->coin, 300);
+    EXPECT_TRUE(log.containsText("no copy could be kept"));
+    // Later saves of this session leave the file alone as well.
+    u->env[1] = 5;
+    u->updateENV();
+    EXPECT_FALSE(u->writeFile());
+    EXPECT_EQ(dir.read("GameData.plist"), damaged);
+    EXPECT_EQ(dir.entryCount(), 1u);
 }
 
 TEST_F(UserInfoStore, ShortRecordsCountMissingElementsAsZero) {

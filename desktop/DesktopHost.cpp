@@ -1,0 +1,35 @@
+#include "desktop/DesktopHost.h"
+
+#include <algorithm>
+
+DesktopHost::DesktopHost(Mode mode, Notifier notifier)
+    : mode_(mode), notifier_(std::move(notifier)) {}
+
+void DesktopHost::callStatic(std::string_view method, std::string_view signature,
+                             std::span<const HostArg> args) {
+    bool known = knows(method, signature);
+    RecordingHost::callStatic(method, signature, args);
+    if (!known || mode_ != Mode::Sim)
+        return;
+    if (method == "JavaCanADShow")
+        answerLater(1.0, "ADEnable");
+}
+
+void DesktopHost::answerLater(double delay, std::string name, std::vector<std::string> args) {
+    pending_.push_back({now_ + delay, std::move(name), std::move(args)});
+}
+
+void DesktopHost::advanceTo(double now) {
+    now_ = now;
+    // Answers are delivered in the order they fell due; one may cause new calls and answers.
+    while (true) {
+        auto due = std::find_if(pending_.begin(), pending_.end(),
+                                [&](const Answer& a) { return a.due <= now_ + 1e-9; });
+        if (due == pending_.end())
+            return;
+        Answer answer = std::move(*due);
+        pending_.erase(due);
+        if (notifier_)
+            notifier_(answer.name, answer.args);
+    }
+}

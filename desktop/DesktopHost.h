@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/host/RecordingHost.h"
+
+// The host the desktop program plays with. It records every call like the recording host and,
+// in simulation mode, answers the way a phone host would: a request for a rewarded
+// advertisement is answered with ADEnable one second later. Its clock is the program's frame
+// clock, so runs stay reproducible.
+class DesktopHost : public RecordingHost {
+  public:
+    enum class Mode { Sim, Silent };
+    // Delivers a notification by name with its arguments as text.
+    using Notifier =
+        std::function<void(const std::string& name, const std::vector<std::string>& args)>;
+
+    DesktopHost(Mode mode, Notifier notifier);
+
+    void callStatic(std::string_view method, std::string_view signature,
+                    std::span<const HostArg> args) override;
+    // Moves the host's clock to `now` seconds and delivers the answers that fell due.
+    void advanceTo(double now);
+
+  private:
+    struct Answer {
+        double due;
+        std::string name;
+        std::vector<std::string> args;
+    };
+    void answerLater(double delay, std::string name, std::vector<std::string> args = {});
+
+    Mode mode_;
+    Notifier notifier_;
+    double now_ = 0;
+    std::vector<Answer> pending_;
+};

@@ -1,0 +1,31 @@
+#include "game/host/Notifications.h"
+
+#include "engine/base/Log.h"
+#include "game/data/Globals.h"
+
+void ADEnable() {
+    eng::log("AAAAA : CAN0-1");
+    _gIsAD = true;
+}
+
+void EveryPlaySupport() {
+    eng::log("EveryPlaySupport");
+}
+
+void EveryPlayRecordSupport() {
+    eng::log("EveryPlayRecordSupport");
+}
+
+void SetADHeight(int) {
+    eng::log("SetADHeight");
+}
+
+void TakeSnapShot() {}
+
+void CloudLoadFinished(int result) {
+    eng::log("CloudLoadFinished : %d", result);
+}
+
+void CloudSaveFinished(int result) {
+    eng::log("CloudSaveFinished : %d", result);
+}

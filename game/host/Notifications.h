@@ -1,0 +1,18 @@
+#pragma once
+
+// Notifications the host delivers to the game on the engine's thread. Each is safe to receive
+// while no play scene exists.
+
+// A rewarded advertisement is ready to show.
+void ADEnable();
+
+// The host's game-play recording service is available / can record.
+void EveryPlaySupport();
+void EveryPlayRecordSupport();
+// The height of the host's advertisement banner, times 10.
+void SetADHeight(int height);
+// The host asks for a screenshot; the game takes none.
+void TakeSnapShot();
+// Results of the host's cloud loading and saving.
+void CloudLoadFinished(int result);
+void CloudSaveFinished(int result);

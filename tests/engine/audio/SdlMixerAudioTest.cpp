@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SdlMixerAudio.h"
+#include "engine/base/Log.h"
+#include "tests/engine/audio/WavWriter.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+
+// A real mixer on SDL's dummy driver, fed with files the test writes.
+class SdlMixerAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() /
+              ("quorvel_audio_" + std::to_string(getpid()) + "_" + info->name());
+        fs::create_directories(dir);
+        test::writeSquareWav(dir / "beep.wav", 0.25f);
+        std::ofstream(dir / "broken.mp3") << "this is not a sound file at all";
+        sink = addLogSink([this](std::string_view l) { lines.emplace_back(l); });
+    }
+    void TearDown() override {
+        removeLogSink(sink);
+        fs::remove_all(dir);
+    }
+
+    Ref<SdlMixerAudio> open() {
+        Ref<SdlMixerAudio> audio = SdlMixerAudio::create();
+        audio->setFileResolver([this](const std::string& name) {
+            fs::path p = dir / name;
+            return fs::exists(p) ? p.string() : std::string();
+        });
+        return audio;
+    }
+
+    fs::path dir;
+    int sink = 0;
+    std::vector<std::string> lines;
+};
+
+TEST_F(SdlMixerAudioTest, EffectsPlayPauseResumeAndStopById) {
+    Ref<SdlMixerAudio> audio = open();
+    ASSERT_TRUE(audio->hasDevice());
+    // Looped, so they are still sounding whenever the test looks.
+    int a = audio->playEffect("beep.wav", true);
+    int b = audio->playEffect("beep.wav", true);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(audio->isEffectPlaying(a));
+    EXPECT_TRUE(audio->isEffectPlaying(b));
+
+    audio->pauseAllEffects();
+    EXPECT_FALSE(audio->isEffectPlaying(a));
+    audio->resumeAllEffects();
+    EXPECT_TRUE(audio->isEffectPlaying(a));
+
+    audio->stopEffect(a);
+    EXPECT_FALSE(audio->isEffectPlaying(a));
+    EXPECT_TRUE(audio->isEffectPlaying(b));
+    audio->stopEffect(9999);  // unknown ids are ignored
+    audio->stopAllEffects();
+    EXPECT_FALSE(audio->isEffectPlaying(b));
+
+    // Unloading silences the sound; the next play decodes it again.
+    int c = audio->playEffect("beep.wav", true);
+    audio->unloadEffect("beep.wav");
+    EXPECT_FALSE(audio->isEffectPlaying(c));
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("beep.wav")));
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_F(SdlMixerAudioTest, PauseRightAfterOpeningHolds) {
+    // The mixer's pause is a tick stamp; in SDL's first millisecond it would read as no pause.
+    test::writeSquareWav(dir / "tick.wav", 0.001f);
+    Ref<SdlMixerAudio> audio = open();
+    ASSERT_TRUE(audio->hasDevice());
+    int id = audio->playEffect("tick.wav", true);
+    audio->pauseAllEffects();
+    EXPECT_FALSE(audio->isEffectPlaying(id));
+    audio->resumeAllEffects();
+    EXPECT_TRUE(audio->isEffectPlaying(id));
+}
+
+TEST_F(SdlMixerAudioTest, MusicPlaysPausesResumesAndStops) {
+    Ref<SdlMixerAudio> audio = open();
+    ASSERT_TRUE(audio->hasDevice());
+    audio->setBackgroundMusicVolume(0.0f);
+    audio->playBackgroundMusic("beep.wav", true);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->pauseBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->resumeBackgroundMusic();
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->stopBackgroundMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->backgroundMusicVolume(), 0.0f);
+    EXPECT_THAT(lines, IsEmpty());
+}
+
+TEST_F(SdlMixerAudioTest, MissingOrUndecodableFilesAreLoggedAndSkipped) {
+    Ref<SdlMixerAudio> audio = open();
+    ASSERT_TRUE(audio->hasDevice());
+    audio->playBackgroundMusic("beep.wav", true);
+
+    EXPECT_EQ(audio->playEffect("Nothing.mp3"), 0);
+    EXPECT_EQ(audio->playEffect("broken.mp3"), 0);
+    audio->preloadEffect("Nothing.mp3");
+    // A failed music start leaves no music playing, not the old one.
+    audio->playBackgroundMusic("Nothing.mp3", true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->playBackgroundMusic("broken.mp3", false);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_THAT(lines[1], StartsWith("Audio: cannot load sound broken.mp3: "));
+    EXPECT_EQ(lines[2], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_EQ(lines[3], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_THAT(lines[4], StartsWith("Audio: cannot load sound broken.mp3: "));
+
+    // The engine still works afterwards.
+    EXPECT_GT(audio->playEffect("beep.wav"), 0);
+}
+
+TEST_F(SdlMixerAudioTest, WithoutADeviceItLogsOnceAndStaysSilent) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Ref<SdlMixerAudio> audio = open();
+    EXPECT_FALSE(audio->hasDevice());
+    audio->setEffectsVolume(0.25f);
+    EXPECT_EQ(audio->playEffect("beep.wav"), 0);
+    audio->playBackgroundMusic("beep.wav", true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->pauseAllEffects();
+    audio->resumeBackgroundMusic();
+    EXPECT_EQ(audio->effectsVolume(), 0.25f);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], StartsWith("Audio: cannot open the audio device ("));
+}
+
+TEST_F(SdlMixerAudioTest, OneEngineOwnsTheDeviceAtATime) {
+    Ref<SdlMixerAudio> first = open();
+    ASSERT_TRUE(first->hasDevice());
+    Ref<SdlMixerAudio> second = open();
+    EXPECT_FALSE(second->hasDevice());
+    EXPECT_THAT(lines, ElementsAre("Audio: the audio device is already in use; sound is off"));
+    // The second, silent engine leaves the first one's device alone.
+    second.reset();
+    EXPECT_GT(first->playEffect("beep.wav"), 0);
+    first.reset();
+    EXPECT_TRUE(open()->hasDevice());
+}
+
+}  // namespace
+}  // namespace eng
