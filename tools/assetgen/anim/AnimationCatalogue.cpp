@@ -16,8 +16,8 @@ std::string frameName(const std::string& prefix, int n) {
     return prefix + "_" + std::to_string(n) + ".png";
 }
 
-SheetSpec effectSheet() {
-    SheetSpec s{"cef_0", {}};
+SheetLayout effectSheet() {
+    SheetLayout s{"cef_0", {}};
     // The floor door: 1 closed ... 5 wide open.
     for (int i = 1; i <= 5; ++i)
         s.frames.push_back(
@@ -48,8 +48,8 @@ SheetSpec effectSheet() {
     return s;
 }
 
-SheetSpec rewardSheet() {
-    SheetSpec s{"def_0", {}};
+SheetLayout rewardSheet() {
+    SheetLayout s{"def_0", {}};
     for (int i = 0; i < 4; ++i)
         s.frames.push_back(
             {frameName("dp_coin", i + 1), 16, 16, [i](Canvas& c) { drawCoinPop(c, i); }});
@@ -65,8 +65,8 @@ SheetSpec rewardSheet() {
     return s;
 }
 
-SheetSpec rankingSheet() {
-    SheetSpec s{"def_1", {}};
+SheetLayout rankingSheet() {
+    SheetLayout s{"def_1", {}};
     s.frames.push_back({frameName("dp_rank", 0), 136, 20, [](Canvas& c) { drawRankRow(c, 0, 0); }});
     for (int rank = 1; rank <= 3; ++rank)
         for (int shine = 0; shine < 3; ++shine)
@@ -80,8 +80,8 @@ SheetSpec rankingSheet() {
 
 }  // namespace
 
-const std::vector<SheetSpec>& sheetSpecs() {
-    static const std::vector<SheetSpec> sheets = {effectSheet(), rewardSheet(), rankingSheet()};
+const std::vector<SheetLayout>& sheetLayouts() {
+    static const std::vector<SheetLayout> sheets = {effectSheet(), rewardSheet(), rankingSheet()};
     return sheets;
 }
 

@@ -10,7 +10,7 @@
 namespace anim {
 
 // One frame of a sprite sheet: its name in the sheet, full size, and its painter.
-struct FrameSpec {
+struct FrameEntry {
     std::string name;
     int width;
     int height;
@@ -18,9 +18,9 @@ struct FrameSpec {
 };
 
 // A sprite sheet written as "<name>.plist" and "<name>.png".
-struct SheetSpec {
+struct SheetLayout {
     std::string name;
-    std::vector<FrameSpec> frames;
+    std::vector<FrameEntry> frames;
 };
 
 // One entry of "Animations.plist": the sheet it loads, the prefix of its frame names (kept
@@ -34,7 +34,7 @@ struct AnimationGroup {
     std::vector<std::pair<std::string, std::string>> data;
 };
 
-const std::vector<SheetSpec>& sheetSpecs();
+const std::vector<SheetLayout>& sheetLayouts();
 const std::vector<AnimationGroup>& animationGroups();
 
 // The frame names a Data value stands for, as the game reads it: elements split at ';', the

@@ -10,32 +10,32 @@
 
 namespace {
 
-bool writeSheet(const AssetPack& pack, const anim::SheetSpec& spec) {
+bool writeSheet(const AssetPack& pack, const anim::SheetLayout& layout) {
     std::vector<sheets::SheetInput> inputs;
-    for (const anim::FrameSpec& f : spec.frames) {
+    for (const anim::FrameEntry& f : layout.frames) {
         art::Canvas canvas(f.width, f.height);
         f.draw(canvas);
         if (canvas.opaqueBounds().empty()) {
-            eng::log("assetgen: frame %s of %s is empty", f.name.c_str(), spec.name.c_str());
+            eng::log("assetgen: frame %s of %s is empty", f.name.c_str(), layout.name.c_str());
             return false;
         }
         inputs.push_back({f.name, std::move(canvas)});
     }
     sheets::PackedSheet sheet = sheets::packSheet(inputs);
-    std::string png = spec.name + ".png";
+    std::string png = layout.name + ".png";
     return pack.writeBytes(png, art::encodePng(sheet.image)) &&
-           pack.writePlist(spec.name + ".plist", sheets::sheetPlist(sheet, png));
+           pack.writePlist(layout.name + ".plist", sheets::sheetPlist(sheet, png));
 }
 
 // Every frame an animation names must be in the sheet its entry loads.
 bool framesExist(const anim::AnimationGroup& group) {
     std::set<std::string> names;
     bool sheetFound = false;
-    for (const anim::SheetSpec& s : anim::sheetSpecs()) {
+    for (const anim::SheetLayout& s : anim::sheetLayouts()) {
         if (s.name != group.sheet)
             continue;
         sheetFound = true;
-        for (const anim::FrameSpec& f : s.frames)
+        for (const anim::FrameEntry& f : s.frames)
             names.insert(f.name);
     }
     if (!sheetFound) {
@@ -73,7 +73,7 @@ bool writeAnimations(const AssetPack& pack) {
     }
     if (!ok)
         return false;
-    for (const anim::SheetSpec& sheet : anim::sheetSpecs())
+    for (const anim::SheetLayout& sheet : anim::sheetLayouts())
         ok = writeSheet(pack, sheet) && ok;
     return pack.writePlist("Animations.plist", eng::Value::dict({{"Animation", entries}})) && ok;
 }

@@ -13,9 +13,9 @@ namespace pictures {
 // Sizes are native pixels. The game draws most pictures at scale 4 on the 640 x 960 design
 // screen (so a 160 x 240 picture fills it); the comment column of a row names the scale when it
 // is another one.
-const std::vector<PictureSpec>& pictureTable() {
+const std::vector<PictureEntry>& pictureTable() {
     // clang-format off
-    static const std::vector<PictureSpec> table = {
+    static const std::vector<PictureEntry> table = {
         // Play scene: background and HUD (scale 4 unless noted).
         {"bg_0_base_0.png",          160, 240, "back wall: lamp, tiles, men's door left (blue, man sign), women's door right (pink, woman sign), floor", drawBackWall},
         {"bg_0_base_1.png",          160,  56, "front wall: low tiled partition with a ledge and a WC plate", drawFrontWall},

@@ -10,15 +10,15 @@ namespace {
 
 bool writePictures(const AssetPack& pack) {
     bool ok = true;
-    for (const pictures::PictureSpec& spec : pictures::pictureTable()) {
-        art::Canvas canvas(spec.width, spec.height);
-        spec.draw(canvas);
-        if (canvas.width() != spec.width || canvas.height() != spec.height) {
-            eng::log("assetgen: %s was painted at the wrong size", spec.name);
+    for (const pictures::PictureEntry& entry : pictures::pictureTable()) {
+        art::Canvas canvas(entry.width, entry.height);
+        entry.draw(canvas);
+        if (canvas.width() != entry.width || canvas.height() != entry.height) {
+            eng::log("assetgen: %s was painted at the wrong size", entry.name);
             ok = false;
             continue;
         }
-        ok = pack.writeBytes(spec.name, art::encodePng(canvas)) && ok;
+        ok = pack.writeBytes(entry.name, art::encodePng(canvas)) && ok;
     }
     return ok;
 }

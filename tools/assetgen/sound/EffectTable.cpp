@@ -232,9 +232,9 @@ Samples voiceSudden() {
 
 }  // namespace
 
-const std::vector<EffectSpec>& effectTable() {
+const std::vector<EffectEntry>& effectTable() {
     // clang-format off
-    static const std::vector<EffectSpec> table = {
+    static const std::vector<EffectEntry> table = {
         {"Button.mp3",               "bright square click, rising", button},
         {"ButtonMinor.mp3",          "soft low tick", buttonMinor},
         {"ButtonSub.mp3",            "two quick high ticks", buttonSub},

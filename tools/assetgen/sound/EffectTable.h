@@ -7,13 +7,13 @@
 namespace sound {
 
 // One sound effect of the pack: file name, what it sounds like, and its synthesiser.
-struct EffectSpec {
+struct EffectEntry {
     const char* file;
     const char* what;
     Samples (*make)();
 };
 
 // Every effect the game plays, in one table.
-const std::vector<EffectSpec>& effectTable();
+const std::vector<EffectEntry>& effectTable();
 
 }  // namespace sound

@@ -143,9 +143,9 @@ Samples themedDown() {
 
 }  // namespace
 
-const std::vector<MusicSpec>& musicTable() {
+const std::vector<MusicEntry>& musicTable() {
     // clang-format off
-    static const std::vector<MusicSpec> table = {
+    static const std::vector<MusicEntry> table = {
         {"Main.mp3",        "title: cheerful C major bounce, 8 bars at 132 bpm, loops", title},
         {"Music.mp3",       "run: driving A minor, 8 bars at 150 bpm, loops", play},
         {"FailEvent0_1.mp3", "man sent right: comic chase in G major", manRight},

@@ -8,12 +8,12 @@ namespace sound {
 
 // One music file of the pack: looping chip tunes for the title and the run, and the short
 // tracks of the fail cut-scenes.
-struct MusicSpec {
+struct MusicEntry {
     const char* file;
     const char* what;
     Samples (*make)();
 };
 
-const std::vector<MusicSpec>& musicTable();
+const std::vector<MusicEntry>& musicTable();
 
 }  // namespace sound

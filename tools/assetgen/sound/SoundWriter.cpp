@@ -28,9 +28,9 @@ struct Job {
 
 bool writeSounds(const AssetPack& pack) {
     std::vector<Job> jobs;
-    for (const sound::EffectSpec& e : sound::effectTable())
+    for (const sound::EffectEntry& e : sound::effectTable())
         jobs.push_back({e.file, e.make, kEffectKbps, {}, {}});
-    for (const sound::MusicSpec& m : sound::musicTable())
+    for (const sound::MusicEntry& m : sound::musicTable())
         jobs.push_back({m.file, m.make, kMusicKbps, {}, {}});
 
     std::atomic<size_t> next{0};
