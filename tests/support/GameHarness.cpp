@@ -15,8 +15,10 @@
 namespace fs = std::filesystem;
 
 std::string GameHarness::assetDir() {
+    // The build passes the generated pack through the environment; a test binary started by
+    // hand falls back to the pack the build made.
     const char* dir = std::getenv("QUORVEL_ASSETS");
-    return dir ? dir : "assets";
+    return dir && *dir ? dir : QUORVEL_DEFAULT_ASSETS;
 }
 
 void GameHarness::forgetUserStore() {

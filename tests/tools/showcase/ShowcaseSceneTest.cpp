@@ -89,14 +89,13 @@ TEST_F(ShowcaseSceneTest, EveryPartIsDrawn) {
 
 TEST_F(ShowcaseSceneTest, BarShowsItsLeftFortyPercent) {
     eng::RendererPixels at40 = frame();
-    float width = show.bar->boundingBox().size.width;
-    float left = show.bar->boundingBox().minX();
-    show.bar->setPercentage(100);
-    eng::RendererPixels full = frame();
-    auto [lo, hi] = changedSpan(at40, full, int(Showcase::kBarY));
-    ASSERT_LE(lo, hi) << "the bar drew nothing more at 100 %";
-    EXPECT_NEAR(lo, left + 0.4f * width, 4.0f);
-    EXPECT_NEAR(hi, left + width, 4.0f);
+    eng::Rect box = show.bar->boundingBox();
+    show.bar->setVisible(false);
+    eng::RendererPixels hidden = frame();
+    auto [lo, hi] = changedSpan(at40, hidden, int(Showcase::kBarY));
+    ASSERT_LE(lo, hi) << "the bar drew nothing";
+    EXPECT_NEAR(lo, box.minX(), 2.0f);
+    EXPECT_NEAR(hi, box.minX() + 0.4f * box.size.width, 5.0f);
 }
 
 TEST_F(ShowcaseSceneTest, AdditiveBeamOnlyBrightens) {
