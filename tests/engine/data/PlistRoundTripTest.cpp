@@ -75,6 +75,81 @@ TEST(PlistRoundTrip, WritesThePlatformLayout) {
               "</plist>\n");
 }
 
+// Large containers are written a part at a time: the text must not show where the parts meet.
+TEST(PlistRoundTrip, LargeContainersKeepTheLayout) {
+    Value big = Value::array();
+    std::string bigText;
+    int leftOut = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string n = std::to_string(i);
+        switch (i % 4) {
+            case 0:
+                big.push(i);
+                bigText += "\t\t<integer>" + n + "</integer>\n";
+                break;
+            case 1:
+                big.push(Value::dict({{"i", i}}));
+                bigText += "\t\t<dict>\n\t\t\t<key>i</key>\n\t\t\t<integer>" + n +
+                           "</integer>\n\t\t</dict>\n";
+                break;
+            case 2:
+                if (i % 100 == 2) {
+                    big.push(Value());
+                    ++leftOut;
+                } else {
+                    big.push(Value::array());
+                    bigText += "\t\t<array/>\n";
+                }
+                break;
+            default:
+                big.push("a<" + n);
+                bigText += "\t\t<string>a&lt;" + n + "</string>\n";
+        }
+    }
+    Value flags = Value::array();
+    std::string flagsText;
+    for (int i = 0; i < 1000; ++i) {
+        flags.push(i % 3 == 0);
+        flagsText += i % 3 == 0 ? "\t\t\t<true/>\n" : "\t\t\t<false/>\n";
+    }
+    Value v = Value::dict(
+        {{"big", big}, {"nested", Value::dict({{"flags", flags}, {"after", "x"}})}, {"last", 1}});
+
+    std::vector<std::string> lines;
+    int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    std::string text = eng::writePlist(v);
+    eng::removeLogSink(sink);
+
+    EXPECT_EQ(text,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+              "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+              "<plist version=\"1.0\">\n"
+              "<dict>\n"
+              "\t<key>big</key>\n"
+              "\t<array>\n" +
+                  bigText +
+                  "\t</array>\n"
+                  "\t<key>nested</key>\n"
+                  "\t<dict>\n"
+                  "\t\t<key>flags</key>\n"
+                  "\t\t<array>\n" +
+                  flagsText +
+                  "\t\t</array>\n"
+                  "\t\t<key>after</key>\n"
+                  "\t\t<string>x</string>\n"
+                  "\t</dict>\n"
+                  "\t<key>last</key>\n"
+                  "\t<integer>1</integer>\n"
+                  "</dict>\n"
+                  "</plist>\n");
+    EXPECT_EQ(lines.size(), static_cast<size_t>(leftOut));
+    eng::PlistReadResult read = eng::readPlist(text);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.value->get("big").size(), 3000u - leftOut);
+    EXPECT_EQ(read.value->get("nested"), v.get("nested"));
+}
+
 TEST(PlistRoundTrip, ValuesWithoutAPlistFormAreLeftOutAndLogged) {
     std::vector<std::string> lines;
     int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
@@ -88,6 +163,46 @@ TEST(PlistRoundTrip, ValuesWithoutAPlistFormAreLeftOutAndLogged) {
     ASSERT_TRUE(read);
     EXPECT_EQ(*read.value, Value::dict({{"keep", 1}, {"list", Value::array({1, 2})}}));
     EXPECT_EQ(lines.size(), 4u);
+}
+
+// Texts that need care on the way out, each as a key, a string and an array element.
+TEST(PlistRoundTrip, AwkwardTextsReadBackUnchanged) {
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) {
+        controls += c;
+    }
+    const std::string texts[] = {
+        "\r",
+        "cr\r\nlf\n\r\r",
+        controls + "\x7f",
+        "&#13; &amp; &lt; &#x41;",
+        "a /> b />",
+        "<dict /> <true/>",
+        "]]> <![CDATA[x]]> <!-- c -->",
+        "\t\n \t",
+    };
+    for (const std::string& t : texts) {
+        Value v = Value::dict({{t, t}, {"in array", Value::array({t})}});
+        std::string text = eng::writePlist(v);
+        eng::PlistReadResult read = eng::readPlist(text);
+        ASSERT_TRUE(read) << read.error << "\n" << text;
+        EXPECT_TRUE(read.warnings.empty()) << text;
+        EXPECT_EQ(*read.value, v) << text;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << "raw CR written";
+    }
+}
+
+TEST(PlistRoundTrip, ZeroBytesAreDroppedAndLogged) {
+    std::vector<std::string> lines;
+    int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    const std::string zeroed("a\0b\0", 4);
+    eng::PlistReadResult read =
+        eng::readPlist(eng::writePlist(Value::dict({{zeroed, zeroed}, {"after", 1}})));
+    eng::removeLogSink(sink);
+    ASSERT_TRUE(read) << read.error;
+    // The text after a zero byte survives, and so does everything written after it.
+    EXPECT_EQ(*read.value, Value::dict({{"ab", "ab"}, {"after", 1}}));
+    EXPECT_EQ(lines, std::vector<std::string>(2, "plist: zero byte dropped from a string"));
 }
 
 TEST(PlistRoundTrip, ShortestRealsAndDates) {
