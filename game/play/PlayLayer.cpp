@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "game/actors/GNAnimation.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -52,6 +53,7 @@ bool PlayLayer::init() {
     overlayList.clear();
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
+    animation = GNAnimation::sharedAnimation();
     gameInfo->initVariable(false);
     gameInfo->sceneCounter += 1;
     setTouchEnabled(true);

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
+class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
 
@@ -39,6 +40,7 @@ public:
 
     GNGameInfo* gameInfo = nullptr;
     GNUserInfo* userInfo = nullptr;
+    GNAnimation* animation = nullptr;
 
     // Run state.
     bool isStarted = false;

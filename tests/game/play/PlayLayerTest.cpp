@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "game/actors/GNAnimation.h"
 #include "game/app/AppDelegate.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
@@ -26,6 +27,9 @@ TEST_F(PlayLayerTest, FirstStartCreatesThePlaySceneAndAsksForAnAdvert) {
     EXPECT_EQ(GNGameInfo::sharedGameInfo()->sceneCounter, counterBefore + 1);
     EXPECT_FALSE(_gPlayLayer->isTitleGone);
     EXPECT_FALSE(_gIsRestart);
+    // The animation catalogue is loaded with the first scene.
+    ASSERT_NE(_gPlayLayer->animation, nullptr);
+    EXPECT_TRUE(_gPlayLayer->animation->getAnimate("CEF-PushLeft", 1));
 }
 
 TEST_F(PlayLayerTest, NoAdvertRequestWhenOneIsReady) {
