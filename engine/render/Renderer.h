@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -34,6 +35,18 @@ class Renderer {
     // of the picture as drawn. A null texture draws plain colour.
     virtual void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                            int quadCount) = 0;
+    // Limits drawing to a rectangle in design points until the matching popClip; nested clips
+    // intersect. The base keeps the stack; backends apply clipRect() when it changes.
+    void pushClip(const Rect& designRect);
+    void popClip();
+    // The current clip; null when drawing is not limited.
+    const Rect* clipRect() const { return clips_.empty() ? nullptr : &clips_.back(); }
+
+  protected:
+    virtual void applyClip() {}
+
+  private:
+    std::vector<Rect> clips_;
 };
 
 // Draws nothing; counts frames and quads so tests can see what the director drew.

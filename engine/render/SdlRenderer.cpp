@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,6 +60,7 @@ void SdlRenderer::beginFrame() {
     updateScale();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
 }
 
@@ -228,6 +231,31 @@ void SdlRenderer::growIndices(int quadCount) {
         // rectangle copy and samples it exactly.
         indices_.insert(indices_.end(), {b + 3, b, b + 1, b + 3, b + 1, b + 2});
     }
+}
+
+void SdlRenderer::applyClip() {
+    // Quads already queued were drawn under the previous clip.
+    flush();
+    if (!renderer_)
+        return;
+    const Rect* clip = clipRect();
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    // Design points have y up; SDL's clip has y down from the top.
+    SDL_Rect r;
+    r.x = int(std::floor(clip->minX() * scaleX_));
+    r.w = int(std::ceil(clip->maxX() * scaleX_)) - r.x;
+    r.y = int(std::floor((design_.height - clip->maxY()) * scaleY_));
+    r.h = int(std::ceil((design_.height - clip->minY()) * scaleY_)) - r.y;
+    if (r.w <= 0 || r.h <= 0) {
+        // SDL treats an empty clip as none; an off-view clip must hide everything.
+        r = {-1, -1, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::flush() {

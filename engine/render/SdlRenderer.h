@@ -52,6 +52,9 @@ class SdlRenderer : public Renderer {
     // Frames a texture may go undrawn before its SDL copy is released.
     static constexpr unsigned kIdleFramesBeforeRelease = 600;
 
+  protected:
+    void applyClip() override;
+
   private:
     struct Uploaded {
         SDL_Texture* sdl = nullptr;  // null when SDL could not create it

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/render/Renderer.h"
 
 namespace eng {
 namespace {
@@ -348,6 +349,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint8_t pare
                  static_cast<uint8_t>(color_.g * parentColor.g / 255),
                  static_cast<uint8_t>(color_.b * parentColor.b / 255)};
     }
+    if (clipsToBounds_)
+        renderer.pushClip(world.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height)));
     sortChildren();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i) {
@@ -356,6 +359,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint8_t pare
     draw(renderer, world, opacity, color);
     for (; i < children_.size(); ++i)
         children_[i]->visit(renderer, world, opacity, color);
+    if (clipsToBounds_)
+        renderer.popClip();
 }
 
 void Node::draw(Renderer&, const Affine&, uint8_t, Color3) const {}

@@ -147,6 +147,11 @@ class Node : public Object {
     virtual void cleanup();
     bool isRunning() const { return running_; }
 
+    // When set, the node and its children draw only inside its content rectangle (as an upright
+    // box around it on screen); used by scrolling views.
+    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    bool clipsToBounds() const { return clipsToBounds_; }
+
     // Drawing: visit draws this node and its children in order; draw is the node's own picture.
     void visit(Renderer& renderer, const Affine& parentTransform, uint8_t parentOpacity,
                Color3 parentColor) const;
@@ -169,6 +174,7 @@ class Node : public Object {
     uint8_t opacity_ = 255;
     Color3 color_;
     bool cascadeOpacity_ = false, cascadeColor_ = false;
+    bool clipsToBounds_ = false;
 
     Node* parent_ = nullptr;
     mutable std::vector<Ref<Node>> children_;

@@ -30,6 +30,8 @@ bool ScrollView::init(Size viewSize) {
     container_ = Node::create();
     container_->setAnchorPoint({0, 0});
     addChild(container_);
+    // Rows partly scrolled out of the view are cut at its edges.
+    setClipsToBounds(true);
     setViewSize(viewSize);
     maxOverscroll_ = viewSize_.height * kDefaultOverscrollShare;
     setTouchEnabled(true);

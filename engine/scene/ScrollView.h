@@ -18,7 +18,7 @@ namespace eng {
 // Touches: a targeted delegate with its own priority (default 0) that claims a touch beginning
 // inside the view while the view is visible. It does not swallow by default, so menus inside the
 // rows (with their own, later priority) still work; setSwallowsTouches changes that.
-// Drawing is not clipped: rows that are partly outside the view draw whole.
+// Drawing is clipped to the view: rows partly outside it are cut at its edges.
 class ScrollView : public Layer {
   public:
     static Ref<ScrollView> create(Size viewSize);

@@ -19,8 +19,8 @@ enum class TableFillOrder {
 // A vertical list of rows supplied by a data source, scrolled like a ScrollView.
 // Only the rows that overlap the view exist as cells in the container; a row scrolled out of
 // the view leaves the container (with clean-up) and waits in a reuse queue, from which the data
-// source takes it back with dequeueCell() for another row. A row partly inside the view is drawn
-// whole (no clipping); rows fully outside are not drawn because they are not there.
+// source takes it back with dequeueCell() for another row. A row partly inside the view is cut at
+// the view's edges; rows fully outside are not drawn because they are not there.
 // The default fill order is BottomUp; the table opens scrolled to its top, so with BottomUp the
 // highest-numbered rows show first.
 class TableView : public ScrollView {

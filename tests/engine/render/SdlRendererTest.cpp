@@ -253,3 +253,59 @@ TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainAndIdleCopiesReleased) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 40 x 40 output showing a 40 x 40 design area, with a red 40 x 40 sprite inside a node that
+// clips to its bounds.
+class ClipTest : public SdlRendererTest {
+  protected:
+    void SetUp() override {
+        SdlRendererTest::SetUp();
+        open(40, 40, {40, 40});
+        clipper = eng::Node::create();
+        clipper->setPosition(10, 10);
+        clipper->setContentSize({20, 10});
+        clipper->setClipsToBounds(true);
+        clipper->addChild(at(solid(40, 40, kRed), -10, -10));
+        root->addChild(clipper);
+    }
+    Ref<eng::Node> root = eng::Node::create();
+    Ref<eng::Node> clipper;
+};
+
+TEST_F(ClipTest, ChildrenDrawOnlyInsideTheClippingNode) {
+    eng::RendererPixels p = frame(*root);
+    // Design (10..30, 10..20) with y up is rows 20..29 from the top.
+    EXPECT_EQ(pixelAt(p, 10, 29), kRed);
+    EXPECT_EQ(pixelAt(p, 29, 20), kRed);
+    EXPECT_EQ(pixelAt(p, 9, 25), kBlack);
+    EXPECT_EQ(pixelAt(p, 30, 25), kBlack);
+    EXPECT_EQ(pixelAt(p, 20, 19), kBlack);
+    EXPECT_EQ(pixelAt(p, 20, 30), kBlack);
+    // Drawing after the clipping node is not limited any more.
+    root->addChild(at(solid(4, 4, kRed), 0, 36));
+    p = frame(*root);
+    EXPECT_EQ(pixelAt(p, 1, 1), kRed);
+}
+
+TEST_F(ClipTest, NestedClipsIntersectAndAnEmptyOneHidesAll) {
+    Ref<eng::Node> inner = eng::Node::create();
+    inner->setPosition(15, 0);  // inner box: design (25..45, 10..20), cut to (25..30)
+    inner->setContentSize({20, 10});
+    inner->setClipsToBounds(true);
+    inner->addChild(at(solid(40, 40, kRed), -30, -10));
+    clipper->removeAllChildren();
+    clipper->addChild(inner);
+    eng::RendererPixels p = frame(*root);
+    EXPECT_EQ(pixelAt(p, 27, 25), kRed);
+    EXPECT_EQ(pixelAt(p, 24, 25), kBlack);
+    EXPECT_EQ(pixelAt(p, 31, 25), kBlack);
+
+    inner->setPosition(100, 0);  // no overlap with the outer clip
+    p = frame(*root);
+    for (int x = 0; x < 40; ++x)
+        EXPECT_EQ(pixelAt(p, x, 25), kBlack) << x;
+}
+
+}  // namespace
