@@ -89,7 +89,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(o.scriptFile))
                 return fail("--script needs a file");
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir))
+            if (!value(o.dataDir) || o.dataDir.empty())
                 return fail("--data-dir needs a folder");
         } else if (a == "--assets") {
             if (!value(v))

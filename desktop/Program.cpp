@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -66,15 +67,16 @@ class Run {
     void touch(eng::TouchPhase phase, int id, float x, float y);
     // Saves the pictures asked for this frame, once it is drawn.
     void saveScreenshots();
-    void trace(const std::string& line) {
-        if (o_.trace)
-            out_ << frame_ << ' ' << line << '\n';
-    }
+    // One trace line; control characters in it are escaped so it stays one line.
+    void trace(const std::string& line);
+    void enterBackground();
+    void enterForeground();
 
     const Options& o_;
     std::ostream& out_;
     long frame_ = 0;
     bool quit_ = false;
+    bool inBackground_ = false;
     int logSink_ = 0;
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
@@ -91,11 +93,50 @@ class Run {
     AppDelegate app_;
 };
 
+void Run::trace(const std::string& line) {
+    if (!o_.trace)
+        return;
+    out_ << frame_ << ' ';
+    for (char c : line) {
+        if (c == '\n') {
+            out_ << "\\n";
+        } else if (c == '\r') {
+            out_ << "\\r";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out_ << eng::format("\\x%02x", static_cast<unsigned>(c));
+        } else {
+            out_ << c;
+        }
+    }
+    out_ << '\n';
+}
+
+// The application's hooks, once each way: a second background (a script's, then the window's
+// focus loss) changes nothing.
+void Run::enterBackground() {
+    if (inBackground_)
+        return;
+    inBackground_ = true;
+    eng::Director::shared().cancelAllTouches();
+    app_.applicationDidEnterBackground();
+}
+
+void Run::enterForeground() {
+    if (!inBackground_)
+        return;
+    inBackground_ = false;
+    app_.applicationWillEnterForeground();
+}
+
 Run::~Run() {
     eng::Director& d = eng::Director::shared();
     d.purge();
     d.setRenderer(nullptr);
     d.setAudio(nullptr);
+    // The renderer's textures belong to the SDL renderer of the window or off-screen picture.
+    renderer_.reset();
+    offscreen_.reset();
+    window_.reset();
     hostScope_.reset();
     if (logSink_)
         eng::removeLogSink(logSink_);
@@ -124,8 +165,9 @@ int Run::setUp(std::string& error) {
 
 int Run::loadScript(std::string& error) {
     if (!o_.scriptFile.empty()) {
+        std::error_code ec;
         std::ifstream in(o_.scriptFile, std::ios::binary);
-        if (!in) {
+        if (!std::filesystem::is_regular_file(o_.scriptFile, ec) || !in) {
             error = "cannot read script " + o_.scriptFile;
             return 2;
         }
@@ -154,18 +196,20 @@ int Run::setUpFiles(std::string& error) {
 }
 
 void Run::setUpAudio() {
+    auto resolve = [](const std::string& name) { return eng::Files::shared().fullPathFor(name); };
     auto soundTrace = [this](const std::string& event) { trace("sound " + event); };
     if (o_.headless) {
         eng::Ref<eng::RecordingAudio> recorder = eng::RecordingAudio::create();
         recorder->setObserver(soundTrace);
+        recorder->setFileResolver(resolve);
         audio_ = recorder;
     } else {
+        // The mixer finds the files; a tracing wrapper only reports what the game asked for.
         eng::Ref<eng::Audio> mixer = eng::SdlMixerAudio::create();
+        mixer->setFileResolver(resolve);
         audio_ =
             o_.trace ? eng::Ref<eng::Audio>(eng::makeRef<TracedAudio>(mixer, soundTrace)) : mixer;
     }
-    audio_->setFileResolver(
-        [](const std::string& name) { return eng::Files::shared().fullPathFor(name); });
     eng::Director::shared().setAudio(audio_.get());
 }
 
@@ -216,22 +260,22 @@ int Run::setUpPicture(std::string& error) {
 
 void Run::notify(const std::string& name, const std::vector<std::string>& args,
                  const std::vector<std::string>& shown) {
+    std::vector<std::optional<std::string>> given(args.begin(), args.end());
+    NotifyResult result = deliverNotification(name, given);
+    if (!result.ok) {
+        eng::log("notify %s: %s", name.c_str(), result.error.c_str());
+        return;
+    }
     std::string line = "notify " + name;
     for (const auto& s : shown)
         line += " " + s;
     trace(line);
-    std::vector<std::optional<std::string>> given(args.begin(), args.end());
-    NotifyResult result = deliverNotification(name, given);
-    if (!result.ok)
-        eng::log("notify %s: %s", name.c_str(), result.error.c_str());
 }
 
 void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
     // Script positions are design points; the director takes window pixels.
     eng::Director& d = eng::Director::shared();
-    eng::Size w = d.windowSize(), design = d.designSize();
-    eng::Vec2 pixel{x * w.width / design.width, w.height - y * w.height / design.height};
-    d.handleTouches(phase, {{id, pixel}});
+    d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
 }
 
 void Run::deliverEvent(const ScriptEvent& e) {
@@ -255,10 +299,10 @@ void Run::deliverEvent(const ScriptEvent& e) {
             notify("BackKeyPushed", {}, {});
             break;
         case Verb::Background:
-            app_.applicationDidEnterBackground();
+            enterBackground();
             break;
         case Verb::Foreground:
-            app_.applicationWillEnterForeground();
+            enterForeground();
             break;
         case Verb::Notify: {
             std::vector<std::string> args, shown;
@@ -325,8 +369,9 @@ int Run::execute() {
         eng::Director::shared().handleTouches(phases[phase], {{0, p}});
     };
     handlers.backKey = [this] { notify("BackKeyPushed", {}, {}); };
-    handlers.focusLost = [this] { app_.applicationDidEnterBackground(); };
-    handlers.focusGained = [this] { app_.applicationWillEnterForeground(); };
+    // The window's first focus is not a return from the background.
+    handlers.focusLost = [this] { enterBackground(); };
+    handlers.focusGained = [this] { enterForeground(); };
     handlers.quit = [this] { quit_ = true; };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
+
+#include "game/host/NotificationTable.h"
 
 namespace {
 
@@ -46,6 +49,14 @@ bool splitWords(const std::string& line, std::vector<std::string>& words,
         }
     }
     return true;
+}
+
+const NotificationRow* findNotification(const std::string& name) {
+    for (const NotificationRow& row : notificationTable()) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
 }
 
 template <class T>
@@ -114,14 +125,23 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
             return "usage: notify NAME ARGS...";
         e.verb = ScriptEvent::Verb::Notify;
         e.name = w[2];
+        const NotificationRow* row = findNotification(e.name);
+        if (!row)
+            return "unknown notification '" + e.name + "'";
+        if (argc - 1 != row->params.size())
+            return "notification " + e.name + " takes " + std::to_string(row->params.size()) +
+                   " argument(s), " + std::to_string(argc - 1) + " given";
         for (size_t i = 3; i < w.size(); ++i) {
+            char kind = row->params[i - 3];
             long long n = 0;
-            if (quoted[i]) {
+            if (kind == 'S' && quoted[i]) {
                 e.args.emplace_back(w[i]);
-            } else if (number(w[i], n)) {
+            } else if (kind == 'I' && !quoted[i] && number(w[i], n) && n >= INT32_MIN &&
+                       n <= INT32_MAX) {
                 e.args.emplace_back(n);
             } else {
-                return "bad argument '" + w[i] + "' (numbers, or strings in double quotes)";
+                return "argument " + std::to_string(i - 2) + " of " + e.name + " must be " +
+                       (kind == 'S' ? "a string in double quotes" : "a whole number");
             }
         }
     } else {

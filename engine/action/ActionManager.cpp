@@ -66,6 +66,16 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
     }
 }
 
+void ActionManager::forgetTarget(Node* target) {
+    auto it = elements_.find(target);
+    if (it == elements_.end())
+        return;
+    // The actions are dropped without stop(): stopping would call back into a node whose
+    // derived parts are already destroyed.
+    std::vector<Ref<Action>> dropped = std::move(it->second.actions);
+    erase(it);
+}
+
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = elements_.find(target);
     if (it == elements_.end())

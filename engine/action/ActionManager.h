@@ -26,6 +26,8 @@ class ActionManager {
     void removeAction(Action* action);
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // For a node being destroyed: drops its actions without stopping them.
+    void forgetTarget(Node* target);
     void removeAllActions();
     Action* getActionByTag(int tag, Node* target) const;
     size_t numberOfRunningActionsInTarget(Node* target) const;

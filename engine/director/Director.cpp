@@ -44,6 +44,12 @@ Vec2 Director::convertToDesign(Vec2 p) const {
     return {p.x * sx, (windowSize_.height - p.y) * sy};
 }
 
+Vec2 Director::convertToWindow(Vec2 p) const {
+    float sx = designSize_.width > 0 ? windowSize_.width / designSize_.width : 1;
+    float sy = designSize_.height > 0 ? windowSize_.height / designSize_.height : 1;
+    return {p.x * sx, windowSize_.height - p.y * sy};
+}
+
 void Director::runWithScene(Ref<Scene> scene) {
     replaceScene(std::move(scene));
 }
@@ -84,7 +90,19 @@ void Director::tick(float dt) {
     retiring_.clear();
 }
 
+void Director::cancelAllTouches() {
+    if (touches_.empty())
+        return;
+    std::map<int, Ref<Touch>> live = std::move(touches_);
+    touches_.clear();
+    TouchSet set;
+    for (auto& [id, touch] : live)
+        set.push_back(touch.get());
+    touchDispatcher_.touchesCancelled(set);
+}
+
 void Director::purge() {
+    cancelAllTouches();
     next_.reset();
     if (Ref<Scene> old = std::move(running_)) {
         old->onExitTransitionDidStart();
@@ -92,7 +110,6 @@ void Director::purge() {
         old->cleanup();
     }
     retiring_.clear();
-    touches_.clear();
     touchDispatcher_.removeAllDelegates();
     actionManager_.removeAllActions();
     scheduler_.setTimeScale(1);
@@ -107,8 +124,12 @@ void Director::handleTouches(TouchPhase phase,
         Vec2 p = convertToDesign(pixel);
         auto it = touches_.find(id);
         if (phase == TouchPhase::Began) {
-            if (it != touches_.end())
-                continue;  // a finger cannot begin twice
+            if (it != touches_.end()) {
+                // The platform lost this finger's end: the old touch is cancelled first.
+                Ref<Touch> lost = it->second;
+                touches_.erase(it);
+                touchDispatcher_.touchesCancelled({lost.get()});
+            }
             Ref<Touch> t = makeRef<Touch>(id, p);
             touches_[id] = t;
             keep.push_back(t);

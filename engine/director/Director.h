@@ -56,12 +56,19 @@ class Director {
     void runWithScene(Ref<Scene> scene);
     void replaceScene(Ref<Scene> scene);
     Scene* runningScene() const { return running_.get(); }
-    // Takes the running scene down (exit and clean-up) and clears all state; used at shutdown
-    // and between tests.
+    // Cancels the live touches, takes the running scene down (exit and clean-up), and drops
+    // the touch delegates and the actions; used at shutdown and between tests. Window size,
+    // design size, language, renderer and audio stay as set.
     void purge();
 
-    // Touches in window pixels, by finger id.
+    // Touches in window pixels, by finger id. A finger that begins while the director still
+    // holds it down (its end was lost) is cancelled first.
     void handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixelTouches);
+    // Cancels every finger that is down, e.g. when the application loses the screen.
+    void cancelAllTouches();
+    // A design point to window pixels (origin top left, y down), the inverse of
+    // convertToDesign.
+    Vec2 convertToWindow(Vec2 designPoint) const;
 
     void setLanguage(Language language) { language_ = language; }
     Language currentLanguage() const { return language_; }

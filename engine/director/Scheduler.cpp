@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+namespace {
+constexpr float kTimeTolerance = 1e-4f;
+constexpr int kMaxCallsPerFrame = 100;
+}  // namespace
+
 namespace eng {
 
 void Scheduler::scheduleUpdate(Object* target, int priority, bool paused, Callback callback) {
@@ -46,7 +51,14 @@ void Scheduler::schedule(Object* target, const std::string& key, Callback callba
                          unsigned repeat, float delay, bool paused) {
     for (auto& t : timers_) {
         if (t.target == target && t.key == key && !t.removed) {
+            // Scheduling a key again starts it afresh with the new call-back and timing.
+            t.callback = std::move(callback);
             t.interval = interval;
+            t.repeat = repeat;
+            t.delay = delay;
+            t.elapsed = 0;
+            t.firstCall = true;
+            t.timesCalled = 0;
             return;
         }
     }
@@ -139,25 +151,36 @@ void Scheduler::update(float dt) {
     }
 
     for (size_t i = 0; i < timerCount; ++i) {
-        TimerEntry& t = timers_[i];
-        if (t.removed || t.paused)
+        if (timers_[i].removed || timers_[i].paused)
             continue;
-        t.elapsed += dt;
-        // The first call waits for the delay when there is one, every later call for the
-        // interval; an interval of 0 fires every frame.
-        float due = (t.firstCall && t.delay > 0) ? t.delay : t.interval;
-        if (t.elapsed < due)
-            continue;
-        float sinceLast = t.elapsed;
-        t.elapsed = 0;
-        t.firstCall = false;
-        bool last = t.repeat != kRepeatForever && t.timesCalled >= t.repeat;
-        ++t.timesCalled;
-        if (last)
-            t.removed = true;
-        Ref<Object> keep(t.target);
-        Callback cb = t.callback;
-        cb(sinceLast);
+        timers_[i].elapsed += dt;
+        // A long frame catches up on every call that fell due in it, up to a bound.
+        for (int calls = 0; calls < kMaxCallsPerFrame; ++calls) {
+            // The vector may grow during a call-back: look the entry up again each round.
+            TimerEntry& t = timers_[i];
+            if (t.removed || t.paused)
+                break;
+            // The first call waits for the delay when there is one, every later call for the
+            // interval; an interval of 0 fires once every frame.
+            float due = (t.firstCall && t.delay > 0) ? t.delay : t.interval;
+            // Sums of float frame times fall a hair short of round values: allow for that.
+            if (t.elapsed + kTimeTolerance < due)
+                break;
+            float accounted = due > 0 ? due : t.elapsed;
+            t.elapsed = due > 0 ? std::max(0.0f, t.elapsed - due) : 0;
+            t.firstCall = false;
+            bool last = t.repeat != kRepeatForever && t.timesCalled >= t.repeat;
+            ++t.timesCalled;
+            if (last)
+                t.removed = true;
+            if (calls + 1 == kMaxCallsPerFrame)
+                t.elapsed = 0;  // give up the backlog rather than fall ever further behind
+            Ref<Object> keep(t.target);
+            Callback cb = t.callback;
+            cb(accounted);
+            if (due <= 0)
+                break;
+        }
     }
 
     if (outer) {

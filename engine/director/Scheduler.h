@@ -23,9 +23,10 @@ class Scheduler {
     void unscheduleUpdate(Object* target);
 
     // A selector called every `interval` seconds (0: every frame), first after `delay`
-    // seconds, `repeat` more times after the first call (kRepeatForever for no end). The
-    // callback gets the time since its last call. Scheduling the same key again replaces the
-    // interval and keeps the callback running.
+    // seconds, `repeat` more times after the first call (kRepeatForever for no end). A frame
+    // longer than the interval makes every call that fell due in it, each getting the time it
+    // accounts for (the delay, then the interval; with interval 0 the frame's time).
+    // Scheduling the same key again replaces the call-back and the timing and starts afresh.
     void schedule(Object* target, const std::string& key, Callback callback, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
     void unschedule(Object* target, const std::string& key);

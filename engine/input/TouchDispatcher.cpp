@@ -91,6 +91,10 @@ void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
         return;
     unlink(entry);
     entry->removed = true;
+    // A touch this delegate swallowed stays hidden from the others until it ends: they never
+    // saw it begin.
+    if (entry->swallows)
+        orphans_.insert(orphans_.end(), entry->claimed.begin(), entry->claimed.end());
     entry->claimed.clear();
 }
 
@@ -102,6 +106,7 @@ void TouchDispatcher::removeAllDelegates() {
         }
         list->clear();
     }
+    orphans_.clear();
 }
 
 bool TouchDispatcher::hasDelegate(const TouchDelegate* delegate) const {
@@ -149,6 +154,8 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
             for (const Touch* touch : touches)
                 entry->forget(touch);
         }
+        for (const Touch* touch : touches)
+            std::erase(orphans_, touch);
     }
     // Snapshots: delegates added during this dispatch are not in them; removed ones are marked.
     const std::vector<EntryPtr> targeted = targeted_;
@@ -158,6 +165,10 @@ void TouchDispatcher::dispatch(const TouchSet& touches, Phase phase) {
         dispatchTargeted(targeted, remaining, phase);
     if (!standard.empty() && !remaining.empty())
         dispatchStandard(standard, remaining, phase);
+    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+        for (const Touch* touch : touches)
+            std::erase(orphans_, touch);
+    }
 }
 
 void TouchDispatcher::dispatchTargeted(const std::vector<EntryPtr>& targeted, TouchSet& touches,
@@ -203,6 +214,8 @@ void TouchDispatcher::dispatchTargeted(const std::vector<EntryPtr>& targeted, To
                 break;
             }
         }
+        if (!swallowed && phase != Phase::Began && isOrphan(touch))
+            swallowed = true;
         if (!swallowed)
             passed.push_back(touch);
     }
@@ -230,6 +243,10 @@ void TouchDispatcher::dispatchStandard(const std::vector<EntryPtr>& standard,
                 break;
         }
     }
+}
+
+bool TouchDispatcher::isOrphan(const Touch* touch) const {
+    return std::find(orphans_.begin(), orphans_.end(), touch) != orphans_.end();
 }
 
 void TouchDispatcher::insertSorted(std::vector<EntryPtr>& list, EntryPtr entry) {

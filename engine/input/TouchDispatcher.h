@@ -55,6 +55,7 @@ class TouchDispatcher {
                           Phase phase);
     // A new entry for a delegate, or null (logged) for a null or already added delegate.
     EntryPtr newEntry(TouchDelegate* delegate, int priority);
+    bool isOrphan(const Touch* touch) const;
     void insertSorted(std::vector<EntryPtr>& list, EntryPtr entry);
     EntryPtr find(const TouchDelegate* delegate) const;
     // Unlinks the entry from its list; the entry itself may still be in a dispatch snapshot.
@@ -64,6 +65,8 @@ class TouchDispatcher {
     // changes made by the delegates it calls never touch the sequence being walked.
     std::vector<EntryPtr> targeted_;
     std::vector<EntryPtr> standard_;
+    // Touches whose swallowing claimer was removed before they ended.
+    std::vector<const Touch*> orphans_;
     uint64_t nextOrder_ = 0;
 };
 

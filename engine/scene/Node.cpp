@@ -34,27 +34,33 @@ Node::~Node() {
     if (Director::exists()) {
         Director& d = Director::shared();
         d.scheduler().unscheduleAll(this);
-        d.actionManager().removeAllActionsFromTarget(this);
+        d.actionManager().forgetTarget(this);
     }
     for (auto& child : children_)
         child->parent_ = nullptr;
 }
 
-uint8_t Node::displayedOpacity() const {
-    if (parent_ && parent_->cascadeOpacity_) {
-        return static_cast<uint8_t>(opacity_ * parent_->displayedOpacity() / 255);
-    }
+uint8_t Node::cascadedOpacity(uint8_t parentOpacity) const {
+    if (parent_ && parent_->cascadeOpacity_)
+        return static_cast<uint8_t>(opacity_ * parentOpacity / 255);
     return opacity_;
 }
 
-Color3 Node::displayedColor() const {
+Color3 Node::cascadedColor(Color3 p) const {
     if (parent_ && parent_->cascadeColor_) {
-        Color3 p = parent_->displayedColor();
         return {static_cast<uint8_t>(color_.r * p.r / 255),
                 static_cast<uint8_t>(color_.g * p.g / 255),
                 static_cast<uint8_t>(color_.b * p.b / 255)};
     }
     return color_;
+}
+
+uint8_t Node::displayedOpacity() const {
+    return cascadedOpacity(parent_ ? parent_->displayedOpacity() : 255);
+}
+
+Color3 Node::displayedColor() const {
+    return cascadedColor(parent_ ? parent_->displayedColor() : Color3::white());
 }
 
 void Node::addChild(Ref<Node> child) {
@@ -72,11 +78,17 @@ void Node::addChild(Ref<Node> child, int localZOrder) {
 }
 
 void Node::addChild(Ref<Node> child, int localZOrder, int tag) {
-    if (!child || child.get() == this)
+    if (!child)
         return;
     if (child->parent_) {
         log("Node::addChild: child already has a parent");
         return;
+    }
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n == child.get()) {
+            log("Node::addChild: a node cannot be added below itself");
+            return;
+        }
     }
     insertChild(child, localZOrder, tag);
     if (running_) {
@@ -340,15 +352,8 @@ void Node::visit(Renderer& renderer, const Affine& parentTransform, uint8_t pare
     if (!visible_)
         return;
     Affine world = parentTransform * nodeToParentTransform();
-    uint8_t opacity = opacity_;
-    Color3 color = color_;
-    if (parent_ && parent_->cascadeOpacity_)
-        opacity = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
-    if (parent_ && parent_->cascadeColor_) {
-        color = {static_cast<uint8_t>(color_.r * parentColor.r / 255),
-                 static_cast<uint8_t>(color_.g * parentColor.g / 255),
-                 static_cast<uint8_t>(color_.b * parentColor.b / 255)};
-    }
+    uint8_t opacity = cascadedOpacity(parentOpacity);
+    Color3 color = cascadedColor(parentColor);
     if (clipsToBounds_)
         renderer.pushClip(world.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height)));
     sortChildren();

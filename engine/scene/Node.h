@@ -158,6 +158,9 @@ class Node : public Object {
     virtual void draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3 color) const;
 
   private:
+    // This node's opacity and colour given its parent's displayed ones.
+    uint8_t cascadedOpacity(uint8_t parentOpacity) const;
+    Color3 cascadedColor(Color3 parentColor) const;
     void insertChild(Ref<Node> child, int z, int tag);
     void detachChild(Node* child, bool cleanup);
     void sortChildren() const;

@@ -1,5 +1,6 @@
 #include "game/actors/GNAnimation.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/action/Actions.h"
@@ -71,6 +72,12 @@ void GNAnimation::addAnimation(const std::string& name, const std::string& image
     std::vector<std::string> elements = componentsSeparatedByCharactersInSet(list, ";");
     std::vector<eng::Ref<eng::SpriteFrame>> frames = getAniFrame(elements, imageName);
     float delay = elements.empty() ? 0.0f : std::strtof(elements.back().c_str(), nullptr);
+    if (!std::isfinite(delay) || delay < 0) {
+        // An endless frame time would stall every sequence that plays it.
+        eng::log("Animation %s has a bad delay [%s]; 0 is used", name.c_str(),
+                 elements.back().c_str());
+        delay = 0;
+    }
     eng::log("Animation : %s Frames : %d , delay : %f", name.c_str(),
              static_cast<int>(frames.size()), delay);
     if (!elements.empty())

@@ -5,7 +5,7 @@
 // The application's hooks: start-up runs the play scene; background and foreground stop and
 // restart the frame loop and the sound.
 class AppDelegate : public eng::Application {
-public:
+  public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -1,5 +1,7 @@
 #include "game/play/PlayLayer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -11,13 +13,15 @@
 
 eng::Ref<eng::Scene> PlayLayer::scene() {
     eng::Ref<eng::Scene> scene = eng::Scene::create();
-    if (eng::Ref<PlayLayer> layer = create()) scene->addChild(layer);
+    if (eng::Ref<PlayLayer> layer = create())
+        scene->addChild(layer);
     return scene;
 }
 
 eng::Ref<PlayLayer> PlayLayer::create() {
     eng::Ref<PlayLayer> layer = eng::makeRef<PlayLayer>();
-    if (!layer->init()) return nullptr;
+    if (!layer->init())
+        return nullptr;
     _gPlayLayer = layer.get();
     return layer;
 }
@@ -48,7 +52,8 @@ void PlayLayer::resetMembers() {
 }
 
 bool PlayLayer::init() {
-    if (!eng::Layer::init()) return false;
+    if (!eng::Layer::init())
+        return false;
 
     overlayList.clear();
     gameInfo = GNGameInfo::sharedGameInfo();
@@ -59,7 +64,8 @@ bool PlayLayer::init() {
     setTouchEnabled(true);
 
     // Each option is on unless its character in the saved option text is "0".
-    for (int k = 0; k < 4; ++k) _gIsOption[k] = userInfo->optionChars[k] != '0';
+    for (int k = 0; k < 4; ++k)
+        _gIsOption[k] = userInfo->optionChars[k] != '0';
 
     resetMembers();
     _gCurMode = 0;
@@ -68,18 +74,22 @@ bool PlayLayer::init() {
     gameInfo->isPlayTimeHeld = false;
 
     introType = static_cast<int>(eng::random32() % 4);
-    if (userInfo->env[18] <= 9) introType = 0;
+    if (userInfo->env[18] <= 9)
+        introType = 0;
     eng::Ref<eng::Node> intro = eng::Node::create();
     introNode = intro.get();
     addChild(intro, 0);
     eng::log("INTRO TYPE : [ %d ] ", introType);
 
     timeLeft = timeAllowance;
-    if (_gDPPlayTime == 0) _gDPPlayTime = static_cast<float>(userInfo->enr[17]);
+    if (_gDPPlayTime == 0)
+        _gDPPlayTime = static_cast<float>(userInfo->enr[17]);
 
-    if (!_gIsAD) hostCall("JavaCanADShow", "()V");
+    if (!_gIsAD)
+        hostCall("JavaCanADShow", "()V");
 
-    if (userInfo->env[8] != 0) restoreFromPendingAdvert();
+    if (userInfo->env[8] != 0)
+        restoreFromPendingAdvert();
 
     if (_gIsRestart) {
         isTitleGone = true;
@@ -87,27 +97,34 @@ bool PlayLayer::init() {
     }
 
     scheduleUpdate();
+    // A restart's request for an urgent character is used up by this scene.
+    _gIsForceWarning = false;
     _gIsRestart = false;
     return true;
 }
 
 void PlayLayer::restoreFromPendingAdvert() {
     _gIsRestart = true;
-    if (userInfo->env[13] != 0) _gIsForceWarning = true;
+    if (userInfo->env[13] != 0)
+        _gIsForceWarning = true;
     userInfo->env[8] = 0;
     userInfo->updateENV();
     score = userInfo->env[9];
     sinceTypeTwo = userInfo->env[12] / 10.0f;
     formationCount = userInfo->env[6];
-    _gCurMode = userInfo->env[5];
+    // The record has no integrity test of its own: a formation mode outside 0..2 would index
+    // past the queue's tables.
+    _gCurMode = std::clamp(userInfo->env[5], 0, 2);
     _gWideValue = userInfo->env[11] / 10.0f;
-    if (userInfo->env[14] == 0) _gADContinueCount += 1;
+    if (userInfo->env[14] == 0)
+        _gADContinueCount += 1;
 }
 
 PlayLayer::~PlayLayer() {
     unscheduleUpdate();
     unscheduleAllSelectors();
-    if (_gPlayLayer == this) _gPlayLayer = nullptr;
+    if (_gPlayLayer == this)
+        _gPlayLayer = nullptr;
     overlayList.clear();
     removeAllChildren(true);
 }

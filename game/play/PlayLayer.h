@@ -14,7 +14,7 @@ class GNUserInfo;
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
 // screen shown over the game. One instance exists at a time, published in _gPlayLayer.
 class PlayLayer : public eng::Layer {
-public:
+  public:
     // A scene holding a new play layer.
     static eng::Ref<eng::Scene> scene();
     // A new play layer, published in _gPlayLayer; null when creation fails.
@@ -94,7 +94,7 @@ public:
     int stepIndex = 0;
     int stepCount = 0;
 
-private:
+  private:
     void resetMembers();
     void restoreFromPendingAdvert();
     void fadeMusic();

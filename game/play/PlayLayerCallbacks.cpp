@@ -3,13 +3,15 @@
 #include "game/play/PlayLayer.h"
 
 void PlayLayer::UnloadSprite(eng::Node* node) {
-    if (!node) return;
+    if (!node)
+        return;
     node->stopAllActions();
     node->removeFromParent(true);
 }
 
 void PlayLayer::UnvisibleSprite(eng::Node* node) {
-    if (!node) return;
+    if (!node)
+        return;
     node->setVisible(false);
     node->stopAllActions();
 }
@@ -18,4 +20,6 @@ void PlayLayer::PlayEfSound(const std::string& name) {
     eng::Director::shared().audio().playEffect(name, false);
 }
 
-void PlayLayer::MakeTouchable() { touchGuard = 0; }
+void PlayLayer::MakeTouchable() {
+    touchGuard = 0;
+}

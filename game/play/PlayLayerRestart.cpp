@@ -5,6 +5,7 @@
 void PlayLayer::restartScene() {
     PlayLayer* old = _gPlayLayer;
     _gPlayLayer = nullptr;
-    if (old) old->unscheduleUpdate();
+    if (old)
+        old->unscheduleUpdate();
     eng::Director::shared().replaceScene(scene());
 }

@@ -15,13 +15,17 @@ constexpr float kMaxFrameTime = 0.05f;
 void PlayLayer::update(float dt) {
     dt = std::min(dt, kMaxFrameTime);
 
-    if (_gDPPlayTime < 1000 && !gameInfo->isPlayTimeHeld && isStarted) _gDPPlayTime += dt;
+    if (_gDPPlayTime < 1000 && !gameInfo->isPlayTimeHeld && isStarted)
+        _gDPPlayTime += dt;
 
-    if (isIntro) introTime += dt;
+    if (isIntro)
+        introTime += dt;
 
-    if (isStarted && !isFailing && sinceTypeTwo < 20) sinceTypeTwo += dt;
+    if (isStarted && !isFailing && sinceTypeTwo < 20)
+        sinceTypeTwo += dt;
 
-    if (_gIsOption[1]) fadeMusic();
+    if (_gIsOption[1])
+        fadeMusic();
 }
 
 // Moves the music volume one step toward _gTargetVolume; the step is per frame, not per second.
@@ -29,7 +33,8 @@ void PlayLayer::fadeMusic() {
     eng::Audio& audio = eng::Director::shared().audio();
     float v = audio.backgroundMusicVolume();
     float t = _gTargetVolume;
-    if (v == t) return;
+    if (v == t)
+        return;
     if (v > t) {
         v = std::max(v - _gTargetVolumeUp, t);
     } else {
@@ -37,6 +42,7 @@ void PlayLayer::fadeMusic() {
     }
     // Float steps of 1/120 add up to just below 1 after 120 frames; a remainder smaller than
     // half a step is taken as arrived, so a full fade ends on its 120th frame.
-    if (std::abs(t - v) < _gTargetVolumeUp / 2) v = t;
+    if (std::abs(t - v) < _gTargetVolumeUp / 2)
+        v = t;
     audio.setBackgroundMusicVolume(std::clamp(v, 0.0f, 1.0f));
 }

@@ -28,12 +28,12 @@ class ProgramTest : public ::testing::Test {
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    int run(Options o) {
+    int run(Options o, const fs::path& dataDir = {}) {
         GameHarness::forgetUserStore();
         _gIsAD = false;  // a previous run in this process may have been told an advert is ready
         o.headless = true;
         o.trace = true;
-        o.dataDir = (dir / "data").string();
+        o.dataDir = (dataDir.empty() ? dir / "data" : dataDir).string();
         o.assetDirs = {GameHarness::assetDir()};
         std::ostringstream out;
         int status = runProgram(o, out);
@@ -108,6 +108,26 @@ TEST_F(ProgramTest, MalformedScriptLineExitsTwoBeforeRunning) {
         EXPECT_NE(err.find("line 2"), std::string::npos) << err;
         EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos) << "ran despite " << bad;
     }
+}
+
+TEST_F(ProgramTest, TraceLinesStayOneLineAndAFolderIsNoScript) {
+    Options o;
+    o.frames = 2;
+    fs::create_directories(dir / "data" / "two\nlines");
+    int status = run(o, dir / "data" / "two\nlines");
+    ASSERT_EQ(status, 0);
+    EXPECT_NE(output.find("two\\nlines/GameData.plist\n"), std::string::npos) << output;
+    for (size_t at = 0; (at = output.find('\n', at)) != std::string::npos && at + 1 < output.size();
+         ++at) {
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(output[at + 1]))) << output;
+    }
+
+    Options folder;
+    folder.frames = 2;
+    folder.scriptFile = dir.string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(folder), 2);
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(ProgramTest, ScreenshotsAreSavedFromTheFlagAndTheScript) {

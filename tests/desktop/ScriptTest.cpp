@@ -13,10 +13,10 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
         "0.5 tap 320 480 # trailing comment\n"
         "0.5 touch moved 3 10.5 20\n"
         "1 key back\n"
-        "1 notify SetDPLogin \"a b\" \"say \\\"hi\\\"\" 7\n"
+        "1 notify CloudLoadFinished -7\n"
         "1.5 background\n"
         "1.6 foreground\n"
-        "1.7 screenshot \"shots/a b.png\"\n");
+        "1.7 screenshot \"shots/a \\\"b\\\".png\"\n");
     ASSERT_TRUE(s.error.empty()) << s.error;
     ASSERT_EQ(s.events.size(), 8u);
     using V = ScriptEvent::Verb;
@@ -27,12 +27,10 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
     EXPECT_EQ(s.events[1].touchId, 3);
     EXPECT_FLOAT_EQ(s.events[1].x, 10.5f);
     EXPECT_EQ(s.events[2].verb, V::KeyBack);
-    ASSERT_EQ(s.events[3].args.size(), 3u);
-    EXPECT_EQ(std::get<std::string>(s.events[3].args[0]), "a b");
-    EXPECT_EQ(std::get<std::string>(s.events[3].args[1]), "say \"hi\"");
-    EXPECT_EQ(std::get<long long>(s.events[3].args[2]), 7);
+    ASSERT_EQ(s.events[3].args.size(), 1u);
+    EXPECT_EQ(std::get<long long>(s.events[3].args[0]), -7);
     EXPECT_EQ(s.events[6].verb, V::Screenshot);
-    EXPECT_EQ(s.events[6].name, "shots/a b.png");
+    EXPECT_EQ(s.events[6].name, "shots/a \"b\".png");
     EXPECT_EQ(s.events[7].verb, V::Quit);
     EXPECT_EQ(s.events[7].line, 1);
 }

@@ -93,8 +93,7 @@ void GameHarness::stepSeconds(float seconds, float dt) {
 
 void GameHarness::tap(eng::Vec2 p) {
     eng::Director& d = eng::Director::shared();
-    eng::Size w = d.windowSize(), design = d.designSize();
-    eng::Vec2 pixel{p.x * w.width / design.width, w.height - p.y * w.height / design.height};
+    eng::Vec2 pixel = d.convertToWindow(p);
     d.handleTouches(eng::TouchPhase::Began, {{1, pixel}});
     step();
     d.handleTouches(eng::TouchPhase::Ended, {{1, pixel}});

@@ -37,9 +37,13 @@ struct RecordingScene : eng::Scene {
 
 struct TouchLayer : eng::Layer {
     std::vector<Vec2> began;
+    int cancelled = 0;
     void touchesBegan(const eng::TouchSet& touches) override {
         for (auto* t : touches)
             began.push_back(t->location());
+    }
+    void touchesCancelled(const eng::TouchSet& touches) override {
+        cancelled += static_cast<int>(touches.size());
     }
 };
 
@@ -102,6 +106,27 @@ TEST_F(DirectorTest, TouchesAreConvertedToDesignPointsWithYFlipped) {
     ASSERT_EQ(layer->began.size(), 2u);
     EXPECT_EQ(layer->began[0], Vec2(0, 960));
     EXPECT_EQ(layer->began[1], Vec2(320, 0));
+}
+
+TEST_F(DirectorTest, LostTouchEndsAreCancelledNotLeftHanging) {
+    Director& d = Director::shared();
+    Ref<RecordingScene> scene = RecordingScene::make("s");
+    Ref<TouchLayer> layer = eng::createWithInit<TouchLayer>();
+    layer->setTouchEnabled(true);
+    scene->addChild(layer);
+    d.runWithScene(scene);
+    d.tick(0.016f);
+
+    d.handleTouches(eng::TouchPhase::Began, {{1, {10, 10}}});
+    d.handleTouches(eng::TouchPhase::Began, {{1, {20, 20}}});  // the first end never came
+    EXPECT_EQ(layer->began.size(), 2u);
+    EXPECT_EQ(layer->cancelled, 1);
+    EXPECT_EQ(d.convertToDesign(d.convertToWindow({123, 456})), Vec2(123, 456));
+
+    d.cancelAllTouches();
+    EXPECT_EQ(layer->cancelled, 2);
+    d.handleTouches(eng::TouchPhase::Ended, {{1, {20, 20}}});  // nothing left to end
+    EXPECT_EQ(layer->cancelled, 2);
 }
 
 TEST_F(DirectorTest, LayerLeavingTheSceneStopsReceivingTouches) {

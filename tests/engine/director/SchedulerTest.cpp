@@ -45,7 +45,7 @@ TEST(Scheduler, PausedTargetNeitherRunsNorAccumulatesTime) {
     EXPECT_TRUE(fired.empty());
     s.update(0.2f);
     ASSERT_EQ(fired.size(), 1u);
-    EXPECT_NEAR(fired[0], 1.1f, 1e-5);
+    EXPECT_FLOAT_EQ(fired[0], 1.0f);
     EXPECT_EQ(updates, 3);
 }
 
@@ -77,6 +77,46 @@ TEST(Scheduler, DelayIntervalAndRepeatCount) {
     for (frame = 1; frame <= 12; ++frame)
         s.update(0.1f);
     EXPECT_EQ(frames, (std::vector<int>{3, 5, 7}));
+}
+
+TEST(Scheduler, IntervalsKeepTimeOverManyFramesAndCatchUpOnLongOnes) {
+    Scheduler s;
+    Ref<Target> t = eng::makeRef<Target>();
+    std::vector<int> frames;
+    int frame = 0;
+    s.schedule(
+        t.get(), "second",
+        [&](float dt) {
+            EXPECT_FLOAT_EQ(dt, 1.0f);
+            frames.push_back(frame);
+        },
+        1.0f);
+    for (frame = 1; frame <= 600; ++frame)
+        s.update(1.0f / 60);
+    ASSERT_EQ(frames.size(), 10u);
+    EXPECT_EQ(frames[0], 60);
+    EXPECT_EQ(frames[9], 600);
+
+    int calls = 0;
+    s.schedule(
+        t.get(), "fast", [&](float) { ++calls; }, 0.1f);
+    for (int i = 0; i < 10; ++i)
+        s.update(0.5f);
+    EXPECT_EQ(calls, 50);
+}
+
+TEST(Scheduler, SchedulingAKeyAgainReplacesItsCallbackAndTiming) {
+    Scheduler s;
+    Ref<Target> t = eng::makeRef<Target>();
+    std::vector<std::string> calls;
+    s.schedule(
+        t.get(), "k", [&](float) { calls.push_back("old"); }, 0, 0, 5.0f);
+    s.update(0.5f);
+    s.schedule(
+        t.get(), "k", [&](float) { calls.push_back("new"); }, 0, 0, 1.0f);
+    for (int i = 0; i < 10; ++i)
+        s.update(0.5f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
 }
 
 TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringTheFrame) {

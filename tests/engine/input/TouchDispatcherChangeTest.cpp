@@ -117,7 +117,7 @@ TEST_F(TouchDispatcherChange, StandardDelegateFreedByItsOwnCallLivesUntilTheCall
     EXPECT_EQ(dispatcher.delegateCount(), 1u);
 }
 
-TEST_F(TouchDispatcherChange, ClaimerRemovedMidDispatchReleasesTheTouchToLaterDelegates) {
+TEST_F(TouchDispatcherChange, RemovedClaimerKeepsItsTouchSwallowedUntilItEnds) {
     TargetedProbe watcher("watcher", log), modal("modal", log);
     StandardProbe layer("layer", log);
     watcher.claim = claimAll;
@@ -132,7 +132,16 @@ TEST_F(TouchDispatcherChange, ClaimerRemovedMidDispatchReleasesTheTouchToLaterDe
     // The watcher removes the swallowing claimer while the move is on its way to it.
     watcher.onCall = [&] { dispatcher.removeDelegate(&modal); };
     dispatcher.touchesMoved({one.get()});
-    EXPECT_THAT(log.take(), ElementsAre("watcher moved 1", "layer moved 1"));
+    EXPECT_THAT(log.take(), ElementsAre("watcher moved 1"));
+    // The layer never saw the touch begin, so it sees neither its moves nor its end.
+    watcher.onCall = nullptr;
+    dispatcher.touchesEnded({one.get()});
+    EXPECT_THAT(log.take(), ElementsAre("watcher ended 1"));
+    // The next touch is the layer's again.
+    dispatcher.touchesBegan({two.get()});
+    dispatcher.touchesEnded({two.get()});
+    EXPECT_THAT(log.take(), ElementsAre("watcher began 2", "layer began 2", "watcher ended 2",
+                                        "layer ended 2"));
 }
 
 TEST_F(TouchDispatcherChange, RemoveAllDuringDispatchStopsEveryLaterCall) {

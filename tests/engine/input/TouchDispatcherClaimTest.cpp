@@ -88,7 +88,7 @@ TEST_F(TouchDispatcherClaim, ATouchThatBeginsAgainIsNotHeldByAnOldClaim) {
                 ElementsAre("modal began 1", "modal began 1", "layer began 1", "layer ended 1"));
 }
 
-TEST_F(TouchDispatcherClaim, RemovingAClaimerForgetsItsTouches) {
+TEST_F(TouchDispatcherClaim, RemovingAClaimerForgetsItsTouchesButKeepsThemSwallowed) {
     TargetedProbe modal("modal", log);
     StandardProbe layer("layer", log);
     modal.claim = claimAll;
@@ -99,7 +99,8 @@ TEST_F(TouchDispatcherClaim, RemovingAClaimerForgetsItsTouches) {
     dispatcher.removeDelegate(&modal);
     dispatcher.addTargetedDelegate(&modal, 0, true);
     dispatcher.touchesEnded({one.get()});
-    EXPECT_THAT(log.take(), ElementsAre("modal began 1", "layer ended 1"));
+    // The re-added delegate has no claim on the touch, and the layer never saw it begin.
+    EXPECT_THAT(log.take(), ElementsAre("modal began 1"));
 }
 
 }  // namespace

@@ -135,4 +135,38 @@ TEST_F(NodeTest, ExplicitPauseSurvivesLeavingAndReenteringTheScene) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(NodeTest, NodeBelowItselfIsRefused) {
+    Ref<Node> a = Node::create(), b = Node::create();
+    a->addChild(b);
+    b->addChild(a);
+    b->addChild(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->childrenCount(), 0u);
+}
+
+// Stopping an action touches its node; a node dying with running actions must not be touched.
+struct StopProbe : eng::Action {
+    bool* stopped;
+    explicit StopProbe(bool* s) : stopped(s) {}
+    void stop() override {
+        *stopped = true;
+        eng::Action::stop();
+    }
+    bool isDone() const override { return false; }
+    void step(float) override {}
+};
+
+TEST_F(NodeTest, NodeDyingWithRunningActionsDropsThemWithoutStopping) {
+    bool stopped = false;
+    {
+        Ref<Node> n = Node::create();
+        scene->addChild(n);
+        n->run(eng::makeRef<StopProbe>(&stopped));
+        n->removeFromParent(false);
+    }
+    EXPECT_FALSE(stopped);
+    EXPECT_EQ(eng::Director::shared().actionManager().numberOfRunningActionsInTarget(nullptr), 0u);
+    eng::Director::shared().tick(0.1f);
+}
+
 }  // namespace

@@ -126,6 +126,16 @@ TEST_F(GNAnimationTest, TwoEntriesNamingOneSheetLoadItOnce) {
     EXPECT_TRUE(batch->texture()->isNearest());
 }
 
+TEST_F(GNAnimationTest, DelaysThatAreNotFiniteBecomeZero) {
+    auto cat = load(Value::dict({{"a", group("CEF", Value::dict({{"Nan", Value("1;nan")},
+                                                                 {"Inf", Value("1;inf")},
+                                                                 {"Huge", Value("1;1e40")}}))}}));
+    for (const char* name : {"CEF-Nan", "CEF-Inf", "CEF-Huge"}) {
+        EXPECT_EQ(cat->getAnimation(name)->delayPerUnit(), 0.0f) << name;
+    }
+    EXPECT_TRUE(h.logged("Animation CEF-Inf has a bad delay [inf]; 0 is used"));
+}
+
 TEST_F(GNAnimationTest, MissingFramesAreSkippedWithTheirLogLine) {
     auto cat = load(Value::dict({{"a", group("CEF", Value::dict({{"Gap", Value("7-10;0.1")}}))}}));
     EXPECT_EQ(cat->getAnimation("CEF-Gap")->frames().size(), 2u);

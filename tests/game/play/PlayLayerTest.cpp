@@ -105,7 +105,7 @@ TEST_F(PlayLayerTest, MusicOffLeavesTheMusicPausedAtZero) {
     h.startApp();
     EXPECT_FALSE(_gIsOption[1]);
     EXPECT_TRUE(_gIsOption[0]);
-    EXPECT_TRUE(h.audio->isBackgroundMusicPaused() || h.audio->backgroundMusicFile().empty());
+    EXPECT_EQ(h.audio->events(), std::vector<std::string>{"music pause"});
     h.step(200);
     EXPECT_EQ(h.audio->backgroundMusicVolume(), 0.0f);
 }
@@ -132,7 +132,7 @@ TEST_F(PlayLayerTest, RestartWithAPendingAdvertRestoresTheRunAndSkipsTheTitle) {
     EXPECT_EQ(_gCurMode, 2);
     EXPECT_FLOAT_EQ(_gWideValue, 17.5f);
     EXPECT_EQ(_gADContinueCount, 1);
-    EXPECT_TRUE(_gIsForceWarning);
+    EXPECT_FALSE(_gIsForceWarning);  // asked for by the record and used up by the new scene
     EXPECT_TRUE(play->isTitleGone);
     EXPECT_FALSE(play->isTitleLeaving);
     EXPECT_FALSE(play->isStarted);
@@ -142,7 +142,16 @@ TEST_F(PlayLayerTest, RestartWithAPendingAdvertRestoresTheRunAndSkipsTheTitle) {
     // The pending record was used up and saved.
     GameHarness::forgetUserStore();
     EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[8], 0);
-    _gIsForceWarning = false;
+}
+
+TEST_F(PlayLayerTest, DamagedPendingRecordCannotSetAnUnknownFormationMode) {
+    GNUserInfo* user = GNUserInfo::sharedUserInfo();
+    user->env[8] = 1;
+    user->env[5] = 1000;
+    user->updateENV();
+    GameHarness::forgetUserStore();
+    h.startApp();
+    EXPECT_EQ(_gCurMode, 2);
 }
 
 TEST_F(PlayLayerTest, PendingBoostDoesNotCountAsAContinue) {
