@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "LogCapture.h"
 #include "engine/data/Files.h"
 #include "engine/data/Plist.h"
 #include "game/data/GNCrypto.h"
 #include "game/data/SaveCipherSettings.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(UserInfoStore, FirstStartBuildsTheSaveFromTheTemplate) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(save.getString("ControlType"), "1111111111");
 
-    EXPECT_EQ(log.lines.front(), "INIT USERINFO");
+    EXPECT_EQ(log.lines().front(), "INIT USERINFO");
     EXPECT_GE(log.count(savePath()), 1u);
     EXPECT_FALSE(log.containsText("Null"));
     EXPECT_EQ(dir.entryCount(), 1u);
@@ -172,7 +172,7 @@ TEST_F(UserInfoStore, FailedCoinRecordRebuildsEverything) {
             save.erase("Info0");
         }
         writeSave(save);
-        log.lines.clear();
+        log.clear();
         eng::Ref<GNUserInfo> u = open();
         expectFreshSave(*u);
         EXPECT_EQ(log.count("Coin Information is Null"), c.logsNull ? 1u : 0u);
@@ -273,12 +273,12 @@ TEST_F(UserInfoStore, UnreadableSaveIsKeptBesideTheRebuiltOne) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove(dir.file("GameData.plist.damaged"));
         dir.write("GameData.plist", damaged);
-        log.lines.clear();
+        log.clear();
         eng::Ref<GNUserInfo> u = open();
         ASSERT_TRUE(u);
         expectFreshSave(*u);
         EXPECT_EQ(dir.read("GameData.plist.damaged"), damaged);
-        EXPECT_TRUE(log.containsText("is damaged")) << testing::PrintToString(log.lines);
+        EXPECT_TRUE(log.containsText("is damaged")) << testing::PrintToString(log.lines());
         EXPECT_TRUE(log.containsText("GameData.plist.damaged"));
     }
 }
@@ -349,7 +349,7 @@ TEST_F(UserInfoStore, MissingTemplateStillGivesAWorkingStore) {
 
 TEST_F(UserInfoStore, DestructionLogsTerminator) {
     open();
-    EXPECT_EQ(log.lines.back(), "terminator");
+    EXPECT_EQ(log.lines().back(), "terminator");
 }
 
 TEST(UserInfoShared, SharedStoreUsesTheWritableDirectory) {
