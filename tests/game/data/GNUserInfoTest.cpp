@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/data/Files.h"
@@ -12,6 +11,7 @@
 #include "game/data/GNCrypto.h"
 #include "game/data/SaveCipherSettings.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -19,18 +19,8 @@ namespace {
 using Fields = std::vector<int>;
 const std::string kMarker(SaveCipherSettings::kCoinIntegrityMarker);
 
-std::string assetDir() {
-    if (const char* dir = std::getenv("QUORVEL_ASSETS"); dir && *dir)
-        return dir;
-#ifdef QUORVEL_DEFAULT_ASSETS
-    return QUORVEL_DEFAULT_ASSETS;
-#else
-    return "assets";
-#endif
-}
-
 std::string templatePath() {
-    return assetDir() + "/UserGame.plist";
+    return GameHarness::assetDir() + "/UserGame.plist";
 }
 
 std::string listRecord(const Fields& fields) {
@@ -356,7 +346,7 @@ TEST(UserInfoShared, SharedStoreUsesTheWritableDirectory) {
     TempDir dir;
     eng::Files& files = eng::Files::shared();
     std::vector<std::string> savedPaths = files.searchPaths();
-    files.setSearchPaths({assetDir()});
+    files.setSearchPaths({GameHarness::assetDir()});
     ASSERT_TRUE(files.setWritablePath(dir.path()));
     GNUserInfo* shared = GNUserInfo::sharedUserInfo();
     files.setSearchPaths(savedPaths);
