@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "game/data/SaveCipherSettings.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ TEST(GNCrypto, LengthLimitIsTheKeyLength) {
         ASSERT_TRUE(accepted.has_value()) << o.name;
         EXPECT_EQ(accepted->size(), 254u) << o.name;
         EXPECT_FALSE(o.op(input + "7").has_value()) << o.name;
-        EXPECT_EQ(log.lines, o.enciphers ? std::vector<std::string>{"encode error"}
-                                         : std::vector<std::string>{})
+        EXPECT_EQ(log.lines(), o.enciphers ? std::vector<std::string>{"encode error"}
+                                           : std::vector<std::string>{})
             << o.name;
     }
 }
@@ -119,13 +119,13 @@ TEST(GNCrypto, ZeroByteBreaksDecoding) {
     {
         LogCapture log;
         EXPECT_EQ(GNCrypto::decryptByKey(input), "45");
-        EXPECT_EQ(log.lines, std::vector<std::string>{"break decode"});
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"break decode"});
     }
     std::string list = *GNCrypto::encryptByKeyWithSemicolon("1;2;");
     {
         LogCapture log;
         EXPECT_EQ(GNCrypto::decryptByKeyWithSemicolon(std::string(1, list[0]) + '\0' + "abc"), "1");
-        EXPECT_EQ(log.lines, std::vector<std::string>{"break decode"});
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"break decode"});
     }
     LogCapture log;
     EXPECT_EQ(GNCrypto::decryptByKey(std::string("\0", 1)), "");

@@ -4,33 +4,23 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "LogCapture.h"
 #include "engine/data/Files.h"
 #include "engine/data/Plist.h"
 #include "game/data/GNCrypto.h"
 #include "game/data/SaveCipherSettings.h"
 #include "tests/engine/data/TempDir.h"
+#include "tests/support/GameHarness.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using Fields = std::vector<int>;
 const std::string kMarker(SaveCipherSettings::kCoinIntegrityMarker);
 
-std::string assetDir() {
-    if (const char* dir = std::getenv("QUORVEL_ASSETS"); dir && *dir)
-        return dir;
-#ifdef QUORVEL_DEFAULT_ASSETS
-    return QUORVEL_DEFAULT_ASSETS;
-#else
-    return "assets";
-#endif
-}
-
 std::string templatePath() {
-    return assetDir() + "/UserGame.plist";
+    return GameHarness::assetDir() + "/UserGame.plist";
 }
 
 std::string listRecord(const Fields& fields) {
@@ -127,7 +117,7 @@ TEST_F(UserInfoStore, FirstStartBuildsTheSaveFromTheTemplate) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(save.getString("ControlType"), "1111111111");
 
-    EXPECT_EQ(log.lines.front(), "INIT USERINFO");
+    EXPECT_EQ(log.lines().front(), "INIT USERINFO");
     EXPECT_GE(log.count(savePath()), 1u);
     EXPECT_FALSE(log.containsText("Null"));
     EXPECT_EQ(dir.entryCount(), 1u);
@@ -172,7 +162,7 @@ TEST_F(UserInfoStore, FailedCoinRecordRebuildsEverything) {
             save.erase("Info0");
         }
         writeSave(save);
-        log.lines.clear();
+        log.clear();
         eng::Ref<GNUserInfo> u = open();
         expectFreshSave(*u);
         EXPECT_EQ(log.count("Coin Information is Null"), c.logsNull ? 1u : 0u);
@@ -273,12 +263,12 @@ TEST_F(UserInfoStore, UnreadableSaveIsKeptBesideTheRebuiltOne) {
         SCOPED_TRACE(damaged);
         std::filesystem::remove(dir.file("GameData.plist.damaged"));
         dir.write("GameData.plist", damaged);
-        log.lines.clear();
+        log.clear();
         eng::Ref<GNUserInfo> u = open();
         ASSERT_TRUE(u);
         expectFreshSave(*u);
         EXPECT_EQ(dir.read("GameData.plist.damaged"), damaged);
-        EXPECT_TRUE(log.containsText("is damaged")) << testing::PrintToString(log.lines);
+        EXPECT_TRUE(log.containsText("is damaged")) << testing::PrintToString(log.lines());
         EXPECT_TRUE(log.containsText("GameData.plist.damaged"));
     }
 }
@@ -349,14 +339,14 @@ TEST_F(UserInfoStore, MissingTemplateStillGivesAWorkingStore) {
 
 TEST_F(UserInfoStore, DestructionLogsTerminator) {
     open();
-    EXPECT_EQ(log.lines.back(), "terminator");
+    EXPECT_EQ(log.lines().back(), "terminator");
 }
 
 TEST(UserInfoShared, SharedStoreUsesTheWritableDirectory) {
     TempDir dir;
     eng::Files& files = eng::Files::shared();
     std::vector<std::string> savedPaths = files.searchPaths();
-    files.setSearchPaths({assetDir()});
+    files.setSearchPaths({GameHarness::assetDir()});
     ASSERT_TRUE(files.setWritablePath(dir.path()));
     GNUserInfo* shared = GNUserInfo::sharedUserInfo();
     files.setSearchPaths(savedPaths);

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "game/data/Globals.h"
-#include "tests/game/host/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

@@ -7,7 +7,7 @@
 
 #include "game/data/Globals.h"
 #include "game/host/RecordingHost.h"
-#include "tests/game/host/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

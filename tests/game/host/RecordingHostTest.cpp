@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/host/HostSignature.h"
-#include "tests/game/host/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

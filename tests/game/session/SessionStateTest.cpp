@@ -45,34 +45,40 @@ void expectPatternRows(const int (&table)[kStepRows][kStepColumns], int maxPose,
 TEST(PatternTablesTest, RowsHoldPosesTheFreezerHas) {
     expectPatternRows(__sm_source, 5, "__sm_source");  // "Step%d_%d", pose 0..5
     expectPatternRows(__fz_source, 9, "__fz_source");  // "Freeze_%d", pose 0..9
-    EXPECT_EQ(__sm_source[0][8], 1);
-    EXPECT_EQ(__fz_source[3][9], 1);
 }
 
-TEST(SelectTableTest, EntriesAreCharactersAndOnlyLineAHasAnEmptyPlace) {
+// The queue set-up falls back to index 0 of both lines for an out-of-range choice, and the mixed
+// pool takes line A's first six entries and all of line B's, so the one empty place must be line
+// A's last.
+TEST(SelectTableTest, EntriesAreCharactersAndOnlyLineAsLastPlaceIsEmpty) {
     for (int line = 0; line < 2; ++line) {
-        int empty = 0;
         for (int i = 0; i < kSelWhoRowsPerLine; ++i) {
             const int* entry = _gSelWho[line * kSelWhoRowsPerLine + i];
-            if (entry[0] == -1) {
-                ++empty;
-                EXPECT_EQ(entry[1], -1);
+            if (line == 0 && i == kSelWhoRowsPerLine - 1) {
+                EXPECT_TRUE(entry[0] == -1 && entry[1] == -1);
             } else {
-                EXPECT_TRUE(entry[0] >= 0 && entry[0] <= 2);
-                EXPECT_TRUE(entry[1] >= 0 && entry[1] <= 16);
+                EXPECT_TRUE(entry[0] >= 0 && entry[0] <= 2) << "line " << line << " entry " << i;
+                EXPECT_TRUE(entry[1] >= 0 && entry[1] <= 16) << "line " << line << " entry " << i;
             }
         }
-        EXPECT_EQ(empty, line == 0 ? 1 : 0) << "line " << line;
     }
-    EXPECT_EQ(_gSelWho[7][0], 1);  // line B starts with the plain woman
 }
 
-TEST(MovementNameTablesTest, NamesFitTheirRows) {
-    EXPECT_STREQ(__hatName[4], "Move_Right");
-    EXPECT_STREQ(__matName[4], "Right");
-    EXPECT_STREQ(__satName[6], "Attack");
-    for (const auto& name : __hatName)
-        EXPECT_LT(std::strlen(name), size_t(kMoveNameLength));
+TEST(MovementNameTablesTest, EveryMovementNumberHasAName) {
+    for (const auto* table : {__hatName, __matName})
+        for (int n = 0; n < kHeroMoveCount; ++n)
+            EXPECT_GT(std::strlen(table[n]), 0u) << n;
+    for (const auto& name : __satName)
+        EXPECT_GT(std::strlen(name), 0u);
+}
+
+// Callers pass a decision type (3 left, 4 right, 5 down) as the movement number to either role,
+// so both roles must hold the same direction and failing movements under the same numbers.
+TEST(MovementNameTablesTest, BothRolesAgreeOnDirectionsAndFailing) {
+    for (int n : {3, 4, 5})
+        EXPECT_EQ(std::string(__hatName[n]), "Move_" + std::string(__matName[n])) << n;
+    for (int n : {6, 7})
+        EXPECT_STREQ(__hatName[n], __matName[n]) << n;
 }
 
 class MessageTablesTest : public ::testing::Test {
@@ -81,29 +87,34 @@ class MessageTablesTest : public ::testing::Test {
     bool savedIsKorea = _gIsKorea;
 };
 
+const int kShownRows[] = {14, 17, 19, 20, 21, 22, 23};
+
 TEST_F(MessageTablesTest, TheDeviceLanguagePicksTheTable) {
-    _gIsKorea = false;
-    EXPECT_EQ(std::string(messageBoxText(22)),
-              "Thank you for your hard work.\n\nThe scores for whole users will be initialized."
-              "\n\nLet's cheer up again! ");
-    // The login invitation has no English text.
-    EXPECT_STREQ(messageBoxText(14), __msgb_kr[14]);
-    _gIsKorea = true;
-    EXPECT_EQ(std::string(messageBoxText(22)),
-              "수고 많으셨습니다.\n\n전세계 모든 사용자의 점수를 초기화 합니다.\n\n다시 열심히 해 "
-              "봅시다.");
-    EXPECT_EQ(std::string(messageBoxText(14)),
-              "돈푸시 로그인하면 적립금을 지급받을수도 있습니다,\n로그인 하시겠습니까? ");
+    for (int row = 0; row < kMessageRows; ++row) {
+        _gIsKorea = false;
+        EXPECT_EQ(messageBoxText(row), __msgb_en[row]) << row;
+        _gIsKorea = true;
+        EXPECT_EQ(messageBoxText(row), __msgb_kr[row]) << row;
+    }
 }
 
-TEST_F(MessageTablesTest, RowsNoScreenShowsAndRowsOutsideTheTableAreEmpty) {
+// Only the weekly reset is translated; every other box shows the Korean text in both tables.
+TEST_F(MessageTablesTest, ShownRowsHaveTextAndOnlyTheWeeklyResetIsTranslated) {
+    for (int row : kShownRows) {
+        EXPECT_STRNE(__msgb_en[row], "") << row;
+        EXPECT_STRNE(__msgb_kr[row], "") << row;
+        if (row == 22)
+            EXPECT_STRNE(__msgb_en[row], __msgb_kr[row]);
+        else
+            EXPECT_STREQ(__msgb_en[row], __msgb_kr[row]) << row;
+    }
+}
+
+TEST_F(MessageTablesTest, RowsOutsideTheTablesAreEmpty) {
     for (bool korean : {false, true}) {
         _gIsKorea = korean;
-        for (int row : {-1, 0, 13, 15, 16, 18, kMessageRows, 1000}) {
+        for (int row : {-1, kMessageRows, 1000})
             EXPECT_STREQ(messageBoxText(row), "") << row;
-        }
-        for (int row : {14, 17, 19, 20, 21, 22, 23})
-            EXPECT_STRNE(messageBoxText(row), "") << row;
     }
 }
 

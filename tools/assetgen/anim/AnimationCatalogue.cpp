@@ -1,7 +1,9 @@
 #include "tools/assetgen/anim/AnimationCatalogue.h"
 
-#include <cstdlib>
+#include <string_view>
 
+#include "engine/base/Log.h"
+#include "game/actors/GNAnimation.h"
 #include "tools/assetgen/anim/EffectFrames.h"
 #include "tools/assetgen/anim/RewardFrames.h"
 #include "tools/assetgen/pictures/Scenery.h"
@@ -152,30 +154,20 @@ const std::vector<AnimationGroup>& animationGroups() {
     return groups;
 }
 
-std::vector<std::string> framesOf(const std::string& imageName, const std::string& value) {
-    std::vector<std::string> elements;
-    size_t start = 0;
-    while (start <= value.size()) {
-        size_t end = value.find(';', start);
-        if (end == std::string::npos)
-            end = value.size();
-        if (end > start)
-            elements.push_back(value.substr(start, end - start));
-        start = end + 1;
-    }
+std::vector<std::string> framesOf(const std::string& imageName, const std::string& value,
+                                  std::vector<std::string>& complaints) {
+    // The game's splitter logs where it cuts or drops part of a list; those lines are collected
+    // for the caller instead of reaching standard error without the entry they belong to.
+    eng::setDefaultLogSinkEnabled(false);
+    int sink = eng::addLogSink([&](std::string_view line) { complaints.emplace_back(line); });
+    std::vector<std::string> elements =
+        GNAnimation::componentsSeparatedByCharactersInSet(value, ";");
+    eng::removeLogSink(sink);
+    eng::setDefaultLogSinkEnabled(true);
+
     std::vector<std::string> frames;
-    for (size_t i = 0; i + 1 < elements.size(); ++i) {
-        const std::string& e = elements[i];
-        size_t dash = e.find('-');
-        if (dash == std::string::npos) {
-            frames.push_back(imageName + "_" + e + ".png");
-            continue;
-        }
-        long a = std::strtol(e.substr(0, dash).c_str(), nullptr, 10);
-        long b = std::strtol(e.substr(dash + 1).c_str(), nullptr, 10);
-        for (long n = a; n <= b; ++n)
-            frames.push_back(imageName + "_" + std::to_string(n) + ".png");
-    }
+    for (size_t i = 0; i + 1 < elements.size(); ++i)
+        frames.push_back(imageName + "_" + elements[i] + ".png");
     return frames;
 }
 

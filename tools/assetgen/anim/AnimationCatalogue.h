@@ -37,9 +37,11 @@ struct AnimationGroup {
 const std::vector<SheetLayout>& sheetLayouts();
 const std::vector<AnimationGroup>& animationGroups();
 
-// The frame names a Data value stands for, as the game reads it: elements split at ';', the
-// last one the delay, "a-b" a run of numbers (empty when b < a), each element e naming the
-// frame "<imageName>_<e>.png".
-std::vector<std::string> framesOf(const std::string& imageName, const std::string& value);
+// The frame names a Data value stands for, read with the game's own splitter: elements split at
+// ';', the last one the delay, "a-b" a run of numbers (empty when b < a), each element e naming
+// the frame "<imageName>_<e>.png". Where the game would cut or drop part of the list, its log
+// lines are added to `complaints`.
+std::vector<std::string> framesOf(const std::string& imageName, const std::string& value,
+                                  std::vector<std::string>& complaints);
 
 }  // namespace anim

@@ -45,7 +45,14 @@ bool framesExist(const anim::AnimationGroup& group) {
     }
     bool ok = true;
     for (const auto& [key, value] : group.data) {
-        for (const std::string& frame : anim::framesOf(group.imageName, value)) {
+        std::vector<std::string> complaints;
+        std::vector<std::string> frames = anim::framesOf(group.imageName, value, complaints);
+        for (const std::string& complaint : complaints) {
+            eng::log("assetgen: %s-%s: the game would not read the whole frame list: %s",
+                     group.groupName.c_str(), key.c_str(), complaint.c_str());
+            ok = false;
+        }
+        for (const std::string& frame : frames) {
             if (!names.count(frame)) {
                 eng::log("assetgen: %s-%s needs the missing frame %s", group.groupName.c_str(),
                          key.c_str(), frame.c_str());
