@@ -187,7 +187,8 @@ int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
-    // Without --data-dir the engine's default folder of the user's data is used.
+    // Without --data-dir the user's data folder of the application is used.
+    files.setApplicationName("quorvel");
     if (o_.dataDir.empty() ? files.writablePath().empty() : !files.setWritablePath(o_.dataDir)) {
         error = "cannot create the data folder";
         return 1;

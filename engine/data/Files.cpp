@@ -30,12 +30,13 @@ std::string joinPath(const std::string& dir, std::string_view name) {
     return out;
 }
 
-std::string defaultWritableDir() {
+// The user's data folder for the application: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.
+std::string defaultWritableDir(const std::string& applicationName) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return joinPath(xdg, "quorvel");
+        return joinPath(xdg, applicationName);
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return joinPath(home, ".local/share/quorvel");
+        return joinPath(home, ".local/share/" + applicationName);
     }
     return ".";
 }
@@ -183,7 +184,7 @@ FileText Files::readText(std::string_view name) const {
 
 const std::string& Files::writablePath() {
     if (writablePath_.empty())
-        setWritablePath(defaultWritableDir());
+        setWritablePath(defaultWritableDir(applicationName_));
     return writablePath_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Value.h"
@@ -49,8 +50,11 @@ class Files {
     FileText readText(std::string_view name) const;
 
     // The directory where the program keeps its own files: absolute, always ending with "/".
-    // Created (with its parents) when missing. Defaults to the user's data directory.
+    // Created (with its parents) when missing. Defaults to the application's folder in the
+    // user's data directory ($XDG_DATA_HOME or ~/.local/share).
     const std::string& writablePath();
+    // Names the folder of the default writable directory (see writablePath).
+    void setApplicationName(std::string name) { applicationName_ = std::move(name); }
     // Sets and creates the writable directory; false when it could not be created.
     bool setWritablePath(std::string dir);
 
@@ -65,6 +69,7 @@ class Files {
   private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::string applicationName_ = "app";
 };
 
 }  // namespace eng
