@@ -104,6 +104,27 @@ TEST_F(SpriteFrameCacheTest, AliasesNameTheSameFrame) {
     EXPECT_EQ(cache().count(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, ASheetIsLoadedOnceHoweverItsPathIsSpelled) {
+    writeFile("sheets/s.plist", sheet(entry("s.png", str("frame", "{{0,0},{2,2}}")),
+                                      format(2) + str("textureFileName", "sheet.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheets/s.plist"));
+    SpriteFrame* first = cache().spriteFrameByName("s.png");
+    ASSERT_NE(first, nullptr);
+    clearLog();
+    for (const std::string& spelling :
+         {std::string("sheets//s.plist"), std::string("./sheets/s.plist"),
+          std::string("sheets/../sheets/./s.plist"), path(".//sheets//s.plist")}) {
+        SCOPED_TRACE(spelling);
+        // A second read would redefine s.png and say so.
+        EXPECT_TRUE(cache().addSpriteFramesWithFile(spelling));
+        EXPECT_TRUE(logLines().empty());
+        EXPECT_EQ(cache().spriteFrameByName("s.png"), first);
+    }
+    cache().removeSpriteFramesFromFile("sheets//./s.plist");
+    EXPECT_EQ(cache().spriteFrameByName("s.png"), nullptr);
+    EXPECT_EQ(eng::TextureCache::shared().count(), 1u);
+}
+
 TEST_F(SpriteFrameCacheTest, FirstDefinitionWinsAndRemovalTakesOnlyItsOwnFrames) {
     const std::string meta = format(2) + str("textureFileName", "sheet.png");
     writeFile("first.plist", sheet(entry("shared.png", str("frame", "{{0,0},{1,1}}")) +

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "TempDir.h"
 #include "engine/base/Log.h"
@@ -36,6 +37,21 @@ TEST(Files, SearchPathsAreTriedInOrder) {
     EXPECT_EQ(files.fullPathFor("/no/such/file"), "/no/such/file");
     EXPECT_FALSE(files.exists("/no/such/file"));
     EXPECT_TRUE(files.exists(dir.file("second/only.txt")));
+}
+
+TEST(Files, NormalizedPathGivesOneSpellingPerFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a//b", "a/b"},
+        {"a/./b", "a/b"},
+        {"a/x/../b", "a/b"},
+        {"./s.plist", "s.plist"},
+        {"/r//x/./../s.plist", "/r/s.plist"},
+        {"../up", "../up"},
+        {"a/b/", "a/b/"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(eng::Files::normalizedPath(in), out) << in;
 }
 
 TEST(Files, ReadsWholeFilesOrExplainsWhy) {
