@@ -76,11 +76,12 @@ TEST_F(SdlMixerAudioTest, EffectsPlayPauseResumeAndStopById) {
     audio->stopAllEffects();
     EXPECT_FALSE(audio->isEffectPlaying(b));
 
-    // Unloading silences the sound; the next play decodes it again.
+    // Unloading silences the sound; the next play decodes it again (looped too, as a single
+    // play of a short sound may already be over when the test looks).
     int c = audio->playEffect("beep.wav", true);
     audio->unloadEffect("beep.wav");
     EXPECT_FALSE(audio->isEffectPlaying(c));
-    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("beep.wav")));
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("beep.wav", true)));
     EXPECT_THAT(lines, IsEmpty());
 }
 
