@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <utility>
 
-#include "TempDir.h"
-#include "engine/base/Log.h"
 #include "engine/data/Plist.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempDir.h"
 
 namespace {
+
+using eng::test::LogCapture;
+using eng::test::TempDir;
 
 TEST(Files, SearchPathsAreTriedInOrder) {
     TempDir dir;
@@ -104,23 +107,18 @@ TEST(Files, WriteAtomicReplacesTheFileWhole) {
 
 class FilesFailure : public testing::Test {
   protected:
-    void SetUp() override {
-        sink_ = eng::addLogSink([this](std::string_view l) { log_.emplace_back(l); });
-        dir_.write("save.plist", "old and whole");
-    }
-    void TearDown() override { eng::removeLogSink(sink_); }
+    void SetUp() override { dir_.write("save.plist", "old and whole"); }
 
     // The untouched file is the only entry left: no temporary file stays behind.
     void expectOldFileKept(const std::string& loggedTarget) {
         EXPECT_EQ(dir_.read("save.plist"), "old and whole");
         EXPECT_EQ(dir_.entryCount(), 1u);
-        ASSERT_EQ(log_.size(), 1u);
-        EXPECT_NE(log_[0].find(loggedTarget), std::string::npos);
+        ASSERT_EQ(log_.lines.size(), 1u);
+        EXPECT_NE(log_.lines[0].find(loggedTarget), std::string::npos);
     }
 
     TempDir dir_;
-    std::vector<std::string> log_;
-    int sink_ = 0;
+    LogCapture log_;
 };
 
 TEST_F(FilesFailure, FullDiskLeavesTheOldFile) {
@@ -150,7 +148,7 @@ TEST_F(FilesFailure, MissingFolder) {
     EXPECT_FALSE(eng::Files::writeAtomic(dir_.file("no/such/dir/save.plist"), "data"));
     EXPECT_FALSE(eng::writePlistFile(dir_.file("no/such/save.plist"), eng::Value::dict()));
     EXPECT_EQ(dir_.read("save.plist"), "old and whole");
-    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_.lines.size(), 2u);
 }
 
 TEST(Files, PlistFilesRoundTripThroughSearchPaths) {
