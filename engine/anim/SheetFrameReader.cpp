@@ -28,31 +28,55 @@ std::optional<KeySet> keySetOf(const Value& frame, int format) {
     return std::nullopt;
 }
 
-// Reads a string form of the frame; a present but malformed value gives zeros and a warning.
-template <class T, class Parser>
-std::optional<T> readForm(const Value& frame, const char* key, Parser parse, const char* formName,
-                          const std::string& where) {
-    const Value* v = frame.find(key);
-    if (!v)
-        return std::nullopt;
-    const std::string* text = v->getIfString();
-    std::optional<T> parsed = text ? parse(*text) : std::nullopt;
-    if (!parsed) {
-        log("SpriteFrameCache: malformed %s \"%s\" under %s in %s", formName,
-            text ? text->c_str() : "(not a string)", key, where.c_str());
-        return T{};
-    }
-    return parsed;
-}
+// Reads the string forms of one frame entry. A present but malformed value gives zeros and a
+// warning; a non-finite number marks the whole frame as unusable.
+class FormReader {
+  public:
+    FormReader(const Value& frame, const std::string& where) : frame_(frame), where_(where) {}
 
-std::optional<Rect> readRect(const Value& f, const char* key, const std::string& where) {
-    return readForm<Rect>(f, key, parseRectString, "rect", where);
-}
-std::optional<Vec2> readPoint(const Value& f, const char* key, const std::string& where) {
-    return readForm<Vec2>(f, key, parsePointString, "point", where);
-}
-std::optional<Size> readSize(const Value& f, const char* key, const std::string& where) {
-    return readForm<Size>(f, key, parseSizeString, "size", where);
+    std::optional<Rect> rect(const char* key) { return read<Rect>(key, parseRectString, "rect"); }
+    std::optional<Vec2> point(const char* key) {
+        return read<Vec2>(key, parsePointString, "point");
+    }
+    std::optional<Size> size(const char* key) { return read<Size>(key, parseSizeString, "size"); }
+
+    bool sawNonFinite() const { return nonFinite_; }
+
+  private:
+    template <class T, class Parser>
+    std::optional<T> read(const char* key, Parser parse, const char* formName) {
+        const Value* v = frame_.find(key);
+        if (!v)
+            return std::nullopt;
+        const std::string* text = v->getIfString();
+        bool nonFinite = false;
+        std::optional<T> parsed = text ? parse(*text, &nonFinite) : std::nullopt;
+        if (nonFinite) {
+            log("SpriteFrameCache: %s \"%s\" under %s in %s is not finite", formName, text->c_str(),
+                key, where_.c_str());
+            nonFinite_ = true;
+            return T{};
+        }
+        if (!parsed) {
+            log("SpriteFrameCache: malformed %s \"%s\" under %s in %s", formName,
+                text ? text->c_str() : "(not a string)", key, where_.c_str());
+            return T{};
+        }
+        return parsed;
+    }
+
+    const Value& frame_;
+    const std::string& where_;
+    bool nonFinite_ = false;
+};
+
+bool isFinite(const FrameGeometry& g) {
+    for (float v : {g.rect.origin.x, g.rect.origin.y, g.rect.size.width, g.rect.size.height,
+                    g.offset.x, g.offset.y, g.originalSize.width, g.originalSize.height}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
 }
 
 bool fitsIn(Size a, Size b) {
@@ -75,24 +99,24 @@ SheetFrame readFlat(const Value& f) {
     return out;
 }
 
-SheetFrame readFrameKeys(const Value& f, const std::string& where) {
+SheetFrame readFrameKeys(const Value& f, FormReader& forms) {
     SheetFrame out;
     FrameGeometry& g = out.geometry;
-    g.rect = *readRect(f, "frame", where);
+    g.rect = *forms.rect("frame");
     g.rotated = f.getBool("rotated");
-    g.offset = readPoint(f, "offset", where).value_or(Vec2());
-    g.originalSize = readSize(f, "sourceSize", where).value_or(g.rect.size);
+    g.offset = forms.point("offset").value_or(Vec2());
+    g.originalSize = forms.size("sourceSize").value_or(g.rect.size);
     return out;
 }
 
-SheetFrame readTextureRectKeys(const Value& f, const std::string& where) {
+SheetFrame readTextureRectKeys(const Value& f, FormReader& forms) {
     SheetFrame out;
     FrameGeometry& g = out.geometry;
-    Rect textureRect = *readRect(f, "textureRect", where);
+    Rect textureRect = *forms.rect("textureRect");
     g.rotated = f.getBool("textureRotated");
-    g.offset = readPoint(f, "spriteOffset", where).value_or(Vec2());
-    Size trimmed = readSize(f, "spriteSize", where).value_or(textureRect.size);
-    Size source = readSize(f, "spriteSourceSize", where).value_or(trimmed);
+    g.offset = forms.point("spriteOffset").value_or(Vec2());
+    Size trimmed = forms.size("spriteSize").value_or(textureRect.size);
+    Size source = forms.size("spriteSourceSize").value_or(trimmed);
     // Some exporters swap the two sizes: the trimmed one is the one that fits in the other and,
     // when the frame is upright, the one the texture rectangle has.
     if (!fitsIn(trimmed, source) &&
@@ -121,15 +145,30 @@ std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const s
         log("SpriteFrameCache: %s has no rectangle; skipped", where.c_str());
         return std::nullopt;
     }
+    FormReader forms(frame, where);
+    SheetFrame read;
     switch (*keys) {
         case KeySet::Flat:
-            return readFlat(frame);
+            read = readFlat(frame);
+            break;
         case KeySet::Frame:
-            return readFrameKeys(frame, where);
+            read = readFrameKeys(frame, forms);
+            break;
         case KeySet::TextureRect:
-            return readTextureRectKeys(frame, where);
+            read = readTextureRectKeys(frame, forms);
+            break;
     }
-    return std::nullopt;
+    const FrameGeometry& g = read.geometry;
+    if (forms.sawNonFinite() || !isFinite(g)) {
+        log("SpriteFrameCache: %s has a non-finite number; skipped", where.c_str());
+        return std::nullopt;
+    }
+    if (!(g.rect.size.width > 0 && g.rect.size.height > 0)) {
+        log("SpriteFrameCache: %s has an empty rectangle (%g x %g); skipped", where.c_str(),
+            double(g.rect.size.width), double(g.rect.size.height));
+        return std::nullopt;
+    }
+    return read;
 }
 
 }  // namespace eng

@@ -6,6 +6,16 @@
 namespace eng {
 namespace {
 
+// Whether a number text out of the double range is so for being close to zero: by the sign of
+// its exponent, or without one, by having no non-zero digit before the point.
+bool underflows(std::string_view number) {
+    size_t exponent = number.find_first_of("eE");
+    if (exponent != std::string_view::npos)
+        return exponent + 1 < number.size() && number[exponent + 1] == '-';
+    std::string_view whole = number.substr(0, number.find('.'));
+    return whole.find_first_of("123456789") == std::string_view::npos;
+}
+
 class Cursor {
   public:
     explicit Cursor(std::string_view text) : p_(text.data()), end_(text.data() + text.size()) {}
@@ -24,10 +34,19 @@ class Cursor {
             ++p_;
         double value = 0;
         auto [next, ec] = std::from_chars(p_, end_, value);
-        if (ec != std::errc() || !std::isfinite(value))
+        if (ec == std::errc::result_out_of_range) {
+            // Too small a number reads as zero; too large a one is not finite.
+            if (underflows(std::string_view(p_, size_t(next - p_))))
+                value = 0;
+            else
+                nonFinite_ = true;
+        } else if (ec != std::errc()) {
             return false;
+        }
         p_ = next;
         out = float(value);
+        if (!std::isfinite(out))
+            nonFinite_ = true;
         return true;
     }
 
@@ -41,6 +60,9 @@ class Cursor {
         return p_ == end_;
     }
 
+    // Whether a number read so far was not finite as a float.
+    bool sawNonFinite() const { return nonFinite_; }
+
   private:
     void skipSpaces() {
         while (p_ != end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r'))
@@ -49,33 +71,42 @@ class Cursor {
 
     const char* p_;
     const char* end_;
+    bool nonFinite_ = false;
 };
+
+// The value of a well-formed text, or none; a text well formed but for a non-finite number is
+// reported through `nonFinite`.
+template <class T>
+std::optional<T> finish(Cursor& c, bool wellFormed, const T& value, bool* nonFinite) {
+    if (nonFinite)
+        *nonFinite = wellFormed && c.sawNonFinite();
+    if (!wellFormed || c.sawNonFinite())
+        return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
-std::optional<Vec2> parsePointString(std::string_view text) {
+std::optional<Vec2> parsePointString(std::string_view text, bool* nonFinite) {
     Cursor c(text);
     Vec2 p;
-    if (!c.pair(p.x, p.y) || !c.atEnd())
-        return std::nullopt;
-    return p;
+    bool ok = c.pair(p.x, p.y) && c.atEnd();
+    return finish(c, ok, p, nonFinite);
 }
 
-std::optional<Size> parseSizeString(std::string_view text) {
+std::optional<Size> parseSizeString(std::string_view text, bool* nonFinite) {
     Cursor c(text);
     Size s;
-    if (!c.pair(s.width, s.height) || !c.atEnd())
-        return std::nullopt;
-    return s;
+    bool ok = c.pair(s.width, s.height) && c.atEnd();
+    return finish(c, ok, s, nonFinite);
 }
 
-std::optional<Rect> parseRectString(std::string_view text) {
+std::optional<Rect> parseRectString(std::string_view text, bool* nonFinite) {
     Cursor c(text);
     Rect r;
-    if (!c.expect('{') || !c.pair(r.origin.x, r.origin.y) || !c.expect(',') ||
-        !c.pair(r.size.width, r.size.height) || !c.expect('}') || !c.atEnd())
-        return std::nullopt;
-    return r;
+    bool ok = c.expect('{') && c.pair(r.origin.x, r.origin.y) && c.expect(',') &&
+              c.pair(r.size.width, r.size.height) && c.expect('}') && c.atEnd();
+    return finish(c, ok, r, nonFinite);
 }
 
 }  // namespace eng

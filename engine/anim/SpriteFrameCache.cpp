@@ -90,7 +90,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         log("SpriteFrameCache: sheet %s not found", plist.c_str());
         return false;
     }
-    if (sheets_.contains(path))
+    // One key per sheet however its path was spelled.
+    std::string key = Files::normalizedPath(path);
+    if (sheets_.contains(key))
         return true;
     PlistReadResult read = readPlistFile(path);
     if (!read) {
@@ -113,7 +115,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         log("SpriteFrameCache: %s has unknown format %d; reading by its keys", plist.c_str(),
             format);
 
-    std::vector<Added>& added = sheets_[path];
+    std::vector<Added>& added = sheets_[key];
     for (const auto& [name, entry] : *frames.getIfDict()) {
         std::string where = name + " of " + plist;
         std::optional<SheetFrame> frame = readSheetFrame(entry, format, where);
@@ -161,7 +163,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    auto it = sheets_.find(Files::shared().fullPathFor(plist));
+    auto it = sheets_.find(Files::normalizedPath(Files::shared().fullPathFor(plist)));
     if (it == sheets_.end())
         return;
     // A name redefined since (after a removal) belongs to its new sheet.

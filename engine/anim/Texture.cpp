@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 
 #include <atomic>
+#include <cstdint>
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
@@ -13,6 +14,16 @@ namespace {
 uint64_t nextTextureId() {
     static std::atomic<uint64_t> counter{0};
     return ++counter;
+}
+
+// Larger pictures are refused before decoding: a few bytes of PNG header can claim a size
+// whose pixels would not fit in memory.
+constexpr int kMaxPictureSide = 8192;
+constexpr int64_t kMaxPicturePixels = int64_t(32) * 1024 * 1024;
+
+bool pictureSizeAllowed(int width, int height) {
+    return width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           int64_t(width) * int64_t(height) <= kMaxPicturePixels;
 }
 
 bool pixelCountMatches(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -34,6 +45,13 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
+    if (stbi_info_from_memory(file.bytes.data(), int(file.bytes.size()), &width, &height,
+                              &channels) &&
+        !pictureSizeAllowed(width, height)) {
+        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all)",
+            path.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
+        return nullptr;
+    }
     stbi_uc* data = stbi_load_from_memory(file.bytes.data(), int(file.bytes.size()), &width,
                                           &height, &channels, 4);
     if (!data) {

@@ -1,19 +1,14 @@
 #include "engine/anim/TextureCache.h"
 
-#include <filesystem>
-
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
 namespace eng {
 namespace {
 
-// One key per file however its path was spelled ("a//b", "a/./b", "a/x/../b").
+// One key per file however its path was spelled.
 std::string keyFor(const std::string& name) {
-    std::string path = Files::shared().fullPathFor(name);
-    if (path.empty())
-        return path;
-    return std::filesystem::path(path).lexically_normal().string();
+    return Files::normalizedPath(Files::shared().fullPathFor(name));
 }
 
 }  // namespace

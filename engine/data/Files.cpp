@@ -232,4 +232,10 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+std::string Files::normalizedPath(std::string_view path) {
+    if (path.empty())
+        return {};
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 }  // namespace eng

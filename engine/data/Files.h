@@ -66,6 +66,11 @@ class Files {
 
     static bool writeAtomic(const std::string& path, std::string_view bytes);
 
+    // One spelling per file for use as a key: repeated slashes, "." and "name/.." are folded
+    // ("a//b", "a/./b" and "a/x/../b" all give "a/b"). Purely textual: links are not followed
+    // and nothing needs to exist. An empty path stays empty.
+    static std::string normalizedPath(std::string_view path);
+
   private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;

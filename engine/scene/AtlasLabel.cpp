@@ -51,8 +51,9 @@ void AtlasLabel::rebuild() {
             continue;
         int col = index % columns_, row = index / columns_;
         UvRect uv{col * w / texW, row * h / texH, (col + 1) * w / texW, (row + 1) * h / texH};
-        glyphs_.push_back({Rect(float(i) * w, 0, w, h), uv});
+        glyphs_.push_back(rectQuad(Rect(float(i) * w, 0, w, h), uv));
     }
+    vertices_.resize(glyphs_.size() * 4);
     setContentSize({float(text_.size()) * w, h});
 }
 
@@ -61,11 +62,9 @@ void AtlasLabel::draw(Renderer& renderer, const Affine& world, uint8_t opacity,
     if (glyphs_.empty())
         return;
     Color4 c = vertexColor(color, opacity);
-    std::vector<Vertex> vertices;
-    vertices.reserve(glyphs_.size() * 4);
-    for (const Glyph& g : glyphs_)
-        appendQuad(vertices, world, g.local, g.uv, c);
-    renderer.drawQuads(texture_.get(), BlendMode::Normal, vertices.data(), int(glyphs_.size()));
+    for (size_t i = 0; i < glyphs_.size(); ++i)
+        writeQuad(&vertices_[i * 4], world, glyphs_[i], c);
+    renderer.drawQuads(texture_.get(), BlendMode::Normal, vertices_.data(), int(glyphs_.size()));
 }
 
 }  // namespace eng

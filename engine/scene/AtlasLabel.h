@@ -39,10 +39,6 @@ class AtlasLabel : public Node {
               Color3 color) const override;
 
   private:
-    struct Glyph {
-        Rect local;
-        UvRect uv;
-    };
     void rebuild();
 
     std::string text_;
@@ -50,7 +46,9 @@ class AtlasLabel : public Node {
     int cellWidth_ = 0, cellHeight_ = 0;
     int columns_ = 0, rows_ = 0;
     unsigned char startChar_ = 0;
-    std::vector<Glyph> glyphs_;  // drawable characters only
+    std::vector<FrameQuad> glyphs_;  // drawable characters only, in node space
+    // Drawing fills these in place; they are sized whenever the glyphs change.
+    mutable std::vector<Vertex> vertices_;
 };
 
 }  // namespace eng

@@ -122,10 +122,8 @@ void ProgressBar::draw(Renderer& renderer, const Affine& world, uint8_t opacity,
     FrameQuad q;
     if (!visibleQuad(q))
         return;
-    Color4 tint = vertexColor(color, opacity);
     Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {world.apply(q.corners[i]), q.uvs[i], tint};
+    writeQuad(v, world, q, vertexColor(color, opacity));
     renderer.drawQuads(sprite_->texture(), BlendMode::Normal, v, 1);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/anim/FrameQuad.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Renderer.h"
 
@@ -18,14 +17,21 @@ inline Color4 vertexColor(Color3 color, uint8_t opacity) {
     return {color.r, color.g, color.b, opacity};
 }
 
-// Appends the four corners of `local` (a rectangle in node space, y up) mapped by `world`, in the
-// renderer's corner order, with the matching corners of `uv`.
-inline void appendQuad(std::vector<Vertex>& out, const Affine& world, const Rect& local,
-                       const UvRect& uv, Color4 color) {
-    out.push_back({world.apply({local.minX(), local.minY()}), {uv.u0, uv.v1}, color});
-    out.push_back({world.apply({local.maxX(), local.minY()}), {uv.u1, uv.v1}, color});
-    out.push_back({world.apply({local.maxX(), local.maxY()}), {uv.u1, uv.v0}, color});
-    out.push_back({world.apply({local.minX(), local.maxY()}), {uv.u0, uv.v0}, color});
+// The quad of `local` (a rectangle in node space, y up) showing the texture region `uv`, its
+// corners in the renderer's order.
+inline FrameQuad rectQuad(const Rect& local, const UvRect& uv) {
+    return {{{local.minX(), local.minY()},
+             {local.maxX(), local.minY()},
+             {local.maxX(), local.maxY()},
+             {local.minX(), local.maxY()}},
+            {{uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}, {uv.u0, uv.v0}}};
+}
+
+// Writes the four vertices of `quad` mapped by `world` to out[0..3]: every textured quad of the
+// scene is built here.
+inline void writeQuad(Vertex* out, const Affine& world, const FrameQuad& quad, Color4 color) {
+    for (int i = 0; i < 4; ++i)
+        out[i] = {world.apply(quad.corners[i]), quad.uvs[i], color};
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include "engine/data/Files.h"
 #include "engine/director/Director.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/QuadGeometry.h"
 
 namespace eng {
 
@@ -77,12 +78,9 @@ bool RenderTexture::saveToFile(const std::string& path) const {
 void RenderTexture::draw(Renderer& renderer, const Affine& world, uint8_t opacity,
                          Color3 color) const {
     const Size s = contentSize();
-    const Color4 tint{color.r, color.g, color.b, opacity};
-    const Vec2 corners[4] = {{0, 0}, {s.width, 0}, {s.width, s.height}, {0, s.height}};
-    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Vertex v[4];
-    for (int i = 0; i < 4; ++i)
-        v[i] = {world.apply(corners[i]), uvs[i], tint};
+    writeQuad(v, world, rectQuad(Rect(0, 0, s.width, s.height), UvRect{}),
+              vertexColor(color, opacity));
     renderer.drawQuads(texture_.get(), BlendMode::Normal, v, 1);
 }
 

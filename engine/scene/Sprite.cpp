@@ -3,6 +3,7 @@
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/anim/TextureCache.h"
 #include "engine/base/Log.h"
+#include "engine/scene/QuadGeometry.h"
 
 namespace eng {
 
@@ -127,13 +128,8 @@ void Sprite::updateQuad() {
 void Sprite::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3 color) const {
     if (geometry_.rect.size.width <= 0 || geometry_.rect.size.height <= 0)
         return;
-    const Color4 tint{color.r, color.g, color.b, opacity};
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = world.apply(quad_.corners[i]);
-        v[i].uv = quad_.uvs[i];
-        v[i].color = tint;
-    }
+    writeQuad(v, world, quad_, vertexColor(color, opacity));
     renderer.drawQuads(texture_.get(), blend_, v, 1);
 }
 

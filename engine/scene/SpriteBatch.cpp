@@ -20,11 +20,10 @@ Ref<SpriteBatch> SpriteBatch::createWithTexture(Ref<Texture> texture, int capaci
     return batch;
 }
 
-bool SpriteBatch::initWithTexture(Ref<Texture> texture, int capacity) {
+bool SpriteBatch::initWithTexture(Ref<Texture> texture, int /*capacity*/) {
     if (!texture)
         return false;
     texture_ = std::move(texture);
-    capacity_ = capacity > 0 ? capacity : kDefaultCapacity;
     return true;
 }
 

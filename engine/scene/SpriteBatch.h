@@ -15,7 +15,9 @@ class SpriteBatch : public Node {
   public:
     static constexpr int kDefaultCapacity = 29;
 
-    // The picture file through the texture cache; null (logged) when it cannot be read.
+    // The picture file through the texture cache; null (logged) when it cannot be read. The
+    // capacity, the number of children callers expect, is accepted for their sake; children
+    // are kept however many there are.
     static Ref<SpriteBatch> create(const std::string& file, int capacity = kDefaultCapacity);
     static Ref<SpriteBatch> createWithTexture(Ref<Texture> texture,
                                               int capacity = kDefaultCapacity);
@@ -23,8 +25,6 @@ class SpriteBatch : public Node {
     bool initWithTexture(Ref<Texture> texture, int capacity);
 
     Texture* texture() const { return texture_.get(); }
-    // The number of children the batch expects; it grows as needed.
-    int capacity() const { return capacity_; }
 
     void addChild(Ref<Node> child);
     void addChild(Ref<Node> child, int localZOrder);
@@ -34,7 +34,6 @@ class SpriteBatch : public Node {
     void checkTexture(const Node* child) const;
 
     Ref<Texture> texture_;
-    int capacity_ = kDefaultCapacity;
 };
 
 }  // namespace eng

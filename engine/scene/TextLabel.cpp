@@ -107,11 +107,11 @@ void TextLabel::rebuild() {
 void TextLabel::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3 color) const {
     if (!texture_)
         return;
-    std::vector<Vertex> quad;
-    quad.reserve(4);
     Size s = contentSize();
-    appendQuad(quad, world, Rect(0, 0, s.width, s.height), UvRect{}, vertexColor(color, opacity));
-    renderer.drawQuads(texture_.get(), BlendMode::Normal, quad.data(), 1);
+    Vertex quad[4];
+    writeQuad(quad, world, rectQuad(Rect(0, 0, s.width, s.height), UvRect{}),
+              vertexColor(color, opacity));
+    renderer.drawQuads(texture_.get(), BlendMode::Normal, quad, 1);
 }
 
 }  // namespace eng

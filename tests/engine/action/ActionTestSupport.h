@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/action/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace eng::test {
 
@@ -65,22 +65,5 @@ inline Ref<ProbeAction> probe(float duration, std::string name, std::vector<std:
 inline Ref<CallFunc> mark(std::string name, std::vector<std::string>* events) {
     return act::call([name, events] { events->push_back(name); });
 }
-
-// Collects log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() {
-        id_ = addLogSink([this](std::string_view line) { lines.emplace_back(line); });
-        setDefaultLogSinkEnabled(false);
-    }
-    ~LogCapture() {
-        removeLogSink(id_);
-        setDefaultLogSinkEnabled(true);
-    }
-    std::vector<std::string> lines;
-
-  private:
-    int id_;
-};
 
 }  // namespace eng::test

@@ -4,10 +4,10 @@
 
 #include "engine/action/Actions.h"
 #include "engine/anim/AnimationCache.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/support/LogCapture.h"
 
 using eng::Animation;
 using eng::Director;
@@ -111,19 +111,15 @@ TEST_F(AnimateTest, EmptyAnimationsAndOtherTargetsEndAtOnce) {
     EXPECT_EQ(play(Animation::create(), 0.25f), (std::vector<int>{3}));
     EXPECT_FALSE(eng::act::animate(nullptr));
 
-    std::vector<std::string> log;
-    eng::setDefaultLogSinkEnabled(false);
-    int sink = eng::addLogSink([&](std::string_view line) { log.emplace_back(line); });
+    eng::test::LogCapture log;
     Ref<eng::Node> plain = eng::Node::create();
     scene_->addChild(plain);
     plain->run(eng::act::animate(threeFrames(0.25f)));
     for (int i = 0; i < 5; ++i)
         Director::shared().tick(0.25f);
     EXPECT_EQ(plain->numberOfRunningActions(), 0u);
-    eng::removeLogSink(sink);
-    eng::setDefaultLogSinkEnabled(true);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0], "Animate: the target is not a sprite; nothing to animate");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "Animate: the target is not a sprite; nothing to animate");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,9 +10,10 @@
 #include "engine/anim/AnimationCache.h"
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/anim/TextureCache.h"
-#include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/render/PngFile.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempDir.h"
 
 // A temporary asset folder (the only search path while the test runs), a captured log and
 // empty picture caches. Tests write their own tiny pictures and sheets into it.
@@ -23,24 +22,15 @@ class PictureFixture : public ::testing::Test {
     using PixelFn = std::function<eng::Color4(int x, int y)>;
 
     void SetUp() override {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "quorvel-pictures-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.path().empty());
         savedSearchPaths_ = eng::Files::shared().searchPaths();
-        eng::Files::shared().setSearchPaths({dir_});
-        eng::setDefaultLogSinkEnabled(false);
-        sink_ = eng::addLogSink([this](std::string_view line) { log_.emplace_back(line); });
+        eng::Files::shared().setSearchPaths({dir_.path()});
         clearCaches();
     }
 
     void TearDown() override {
         clearCaches();
-        eng::removeLogSink(sink_);
-        eng::setDefaultLogSinkEnabled(true);
         eng::Files::shared().setSearchPaths(savedSearchPaths_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
 
     static void clearCaches() {
@@ -49,11 +39,10 @@ class PictureFixture : public ::testing::Test {
         eng::TextureCache::shared().removeAll();
     }
 
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string path(const std::string& name) const { return dir_.file(name); }
 
     void writeFile(const std::string& name, const std::string& content) const {
-        std::filesystem::create_directories(std::filesystem::path(path(name)).parent_path());
-        std::ofstream(path(name), std::ios::binary) << content;
+        dir_.write(name, content);
     }
 
     static std::vector<uint8_t> pixels(int w, int h, const PixelFn& colour) {
@@ -103,19 +92,12 @@ class PictureFixture : public ::testing::Test {
         return "<key>format</key><integer>" + std::to_string(f) + "</integer>\n";
     }
 
-    bool logged(const std::string& part) const {
-        for (const auto& line : log_) {
-            if (line.find(part) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    const std::vector<std::string>& logLines() const { return log_; }
+    bool logged(const std::string& part) const { return log_.contains(part); }
+    const std::vector<std::string>& logLines() const { return log_.lines; }
     void clearLog() { log_.clear(); }
 
   private:
-    std::string dir_;
+    eng::test::TempDir dir_;
+    eng::test::LogCapture log_;
     std::vector<std::string> savedSearchPaths_;
-    std::vector<std::string> log_;
-    int sink_ = 0;
 };

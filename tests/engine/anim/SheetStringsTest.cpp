@@ -20,6 +20,27 @@ TEST(SheetStrings, ReadsTheThreeForms) {
     EXPECT_EQ(parseRectString("{ { 2 , 2 } , { 6.25E+1 , 7 } }"), Rect(2, 2, 62.5f, 7));
 }
 
+TEST(SheetStrings, NumbersOutOfFloatRange) {
+    // Too small reads as zero; too large, like nan and inf, gives no value but is told apart from
+    // a malformed text.
+    EXPECT_EQ(parsePointString("{1e-999,-0.5e-60}"), Vec2(0, 0));
+    for (const char* text : {"{nan,1}", "{1,-inf}", "{1e39,0}", "{1e999,0}", "{0.5e+999,0}"}) {
+        bool nonFinite = false;
+        EXPECT_FALSE(parsePointString(text, &nonFinite)) << text;
+        EXPECT_TRUE(nonFinite) << text;
+    }
+    bool nonFinite = false;
+    EXPECT_FALSE(parseRectString("{{0,0},{infinity,1}}", &nonFinite));
+    EXPECT_TRUE(nonFinite);
+    EXPECT_FALSE(parseSizeString("{1,NaN}", &nonFinite));
+    EXPECT_TRUE(nonFinite);
+    // Malformed text with a non-finite number in it is malformed.
+    EXPECT_FALSE(parseSizeString("{nan,1", &nonFinite));
+    EXPECT_FALSE(nonFinite);
+    EXPECT_TRUE(parseSizeString("{3e38,1}", &nonFinite));
+    EXPECT_FALSE(nonFinite);
+}
+
 TEST(SheetStrings, RejectsMalformedText) {
     for (const char* text : {"", "{}", "{1}", "{1,}", "{1,2", "1,2}", "{1;2}", "{a,b}", "{1,2}x",
                              "{1,2,3}", "{{1,2},{3,4}}", "{nan,1}", "{inf,1}", "{1e999,1}"}) {

@@ -104,6 +104,27 @@ TEST_F(SpriteFrameCacheTest, AliasesNameTheSameFrame) {
     EXPECT_EQ(cache().count(), 0u);
 }
 
+TEST_F(SpriteFrameCacheTest, ASheetIsLoadedOnceHoweverItsPathIsSpelled) {
+    writeFile("sheets/s.plist", sheet(entry("s.png", str("frame", "{{0,0},{2,2}}")),
+                                      format(2) + str("textureFileName", "sheet.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("sheets/s.plist"));
+    SpriteFrame* first = cache().spriteFrameByName("s.png");
+    ASSERT_NE(first, nullptr);
+    clearLog();
+    for (const std::string& spelling :
+         {std::string("sheets//s.plist"), std::string("./sheets/s.plist"),
+          std::string("sheets/../sheets/./s.plist"), path(".//sheets//s.plist")}) {
+        SCOPED_TRACE(spelling);
+        // A second read would redefine s.png and say so.
+        EXPECT_TRUE(cache().addSpriteFramesWithFile(spelling));
+        EXPECT_TRUE(logLines().empty());
+        EXPECT_EQ(cache().spriteFrameByName("s.png"), first);
+    }
+    cache().removeSpriteFramesFromFile("sheets//./s.plist");
+    EXPECT_EQ(cache().spriteFrameByName("s.png"), nullptr);
+    EXPECT_EQ(eng::TextureCache::shared().count(), 1u);
+}
+
 TEST_F(SpriteFrameCacheTest, FirstDefinitionWinsAndRemovalTakesOnlyItsOwnFrames) {
     const std::string meta = format(2) + str("textureFileName", "sheet.png");
     writeFile("first.plist", sheet(entry("shared.png", str("frame", "{{0,0},{1,1}}")) +
@@ -146,12 +167,11 @@ TEST_F(SpriteFrameCacheTest, MalformedValuesReadAsZerosWithAWarning) {
             format(2) + str("textureFileName", "sheet.png")));
     ASSERT_TRUE(cache().addSpriteFramesWithFile("bad.plist"));
 
-    SpriteFrame* rect = cache().spriteFrameByName("broken_rect.png");
-    ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->rect(), Rect());
-    EXPECT_EQ(rect->originalSize(), Size(4, 4));
+    // A rectangle read as zeros has no area: the frame is left out.
+    EXPECT_EQ(cache().spriteFrameByName("broken_rect.png"), nullptr);
     EXPECT_TRUE(
         logged("malformed rect \"{{1,2},{3}}\" under frame in broken_rect.png of bad.plist"));
+    EXPECT_TRUE(logged("broken_rect.png of bad.plist has an empty rectangle (0 x 0); skipped"));
 
     SpriteFrame* offset = cache().spriteFrameByName("broken_offset.png");
     ASSERT_NE(offset, nullptr);
@@ -165,6 +185,53 @@ TEST_F(SpriteFrameCacheTest, MalformedValuesReadAsZerosWithAWarning) {
     EXPECT_EQ(cache().spriteFrameByName("no_rect.png"), nullptr);
     EXPECT_TRUE(logged("no_rect.png of bad.plist has no rectangle; skipped"));
     EXPECT_NE(cache().spriteFrameByName("good.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, FramesWithNonFiniteOrEmptyGeometryAreSkipped) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"nan_rect.png", str("frame", "{{0,0},{nan,2}}"), "not finite"},
+        {"huge_rect.png", str("frame", "{{1e39,0},{2,2}}"), "not finite"},
+        {"inf_offset.png", str("frame", "{{0,0},{2,2}}") + str("offset", "{inf,0}"), "not finite"},
+        {"nan_source.png", str("frame", "{{0,0},{2,2}}") + str("sourceSize", "{2,-nan}"),
+         "not finite"},
+        {"inf_sprite_size.png",
+         str("textureRect", "{{0,0},{2,2}}") + str("spriteSize", "{2,1e999}"), "not finite"},
+        {"flat_inf.png",
+         num("x", 0) + num("y", 0) + num("width", 2) + num("height", 2) +
+             "<key>offsetX</key><real>1e39</real>\n",
+         "has a non-finite number; skipped"},
+        {"zero_width.png", str("frame", "{{0,0},{0,2}}"), "has an empty rectangle (0 x 2)"},
+        {"negative_height.png", str("frame", "{{4,4},{2,-2}}"), "has an empty rectangle (2 x -2)"},
+        {"flat_negative.png", num("x", 0) + num("y", 0) + num("width", -1) + num("height", 2),
+         "has an empty rectangle (-1 x 2)"},
+    };
+    std::string frames;
+    for (const Case& c : cases)
+        frames += entry(c.name, c.body);
+    frames += entry("tiny_offset.png", str("frame", "{{0,0},{2,2}}") + str("offset", "{1e-999,0}"));
+    writeFile("odd.plist", sheet(frames, format(2) + str("textureFileName", "sheet.png")));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("odd.plist"));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cache().spriteFrameByName(c.name), nullptr);
+        EXPECT_TRUE(logged(std::string(c.name) + " of odd.plist has"));
+        bool warned = false;
+        for (const std::string& line : logLines())
+            warned |=
+                line.find(c.name) != std::string::npos && line.find(c.warning) != std::string::npos;
+        EXPECT_TRUE(warned);
+    }
+    // A number too small for a float is zero, not a fault.
+    SpriteFrame* tiny = cache().spriteFrameByName("tiny_offset.png");
+    ASSERT_NE(tiny, nullptr);
+    EXPECT_EQ(tiny->offset(), Vec2());
+    EXPECT_EQ(cache().count(), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, MissingOrDamagedFilesLoadNothing) {

@@ -44,6 +44,45 @@ TEST_F(TextureTest, MissingOrDamagedPicturesGiveNullAndALogLine) {
     EXPECT_EQ(TextureCache::shared().count(), 0u);
 }
 
+// The signature and header chunk of an RGBA PNG claiming the given size, with no pixel data.
+std::string pngHeaderClaiming(uint32_t width, uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    auto be32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            png += char((v >> shift) & 0xff);
+    };
+    be32(13);
+    png += "IHDR";
+    be32(width);
+    be32(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(0);  // the decoder does not check the checksum
+    return png;
+}
+
+TEST_F(TextureTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {8193, 16, true},
+        {16, 8193, true},
+        {8000, 8000, true},
+        {8192, 4096, false},  // at both limits: decoding is tried (and fails on the missing data)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        clearLog();
+        writeFile("huge.png", pngHeaderClaiming(c.width, c.height));
+        EXPECT_FALSE(Texture::createFromFile(path("huge.png")));
+        EXPECT_EQ(logged("Texture: " + path("huge.png") + " is " + std::to_string(c.width) + " x " +
+                         std::to_string(c.height) + " pixels, too large"),
+                  c.refused);
+        EXPECT_EQ(logged("Texture: cannot decode"), !c.refused);
+    }
+}
+
 TEST_F(TextureTest, PixelBuffersMustMatchTheSize) {
     EXPECT_FALSE(Texture::createFromPixels(2, 2, std::vector<uint8_t>(15)));
     EXPECT_FALSE(Texture::createFromPixels(0, 0, {}));

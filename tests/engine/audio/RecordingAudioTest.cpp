@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudio.h"
-#include "engine/base/Log.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace eng {
 namespace {
@@ -91,20 +91,17 @@ TEST(RecordingAudio, NamesTheResolverDoesNotKnowAreLoggedAndStillRecorded) {
     Ref<RecordingAudio> audio = RecordingAudio::create();
     audio->setFileResolver(
         [](const std::string& name) { return name == "Button.mp3" ? "snd/Button.mp3" : ""; });
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](std::string_view l) { lines.emplace_back(l); });
-
+    test::LogCapture log;
     audio->preloadEffect("Button.mp3");
     audio->preloadEffect("Gone.mp3");
     audio->playEffect("Gone.mp3");
     audio->playBackgroundMusic("Lost.mp3", true);
-    removeLogSink(sink);
 
     EXPECT_TRUE(audio->isPreloaded("Button.mp3"));
     EXPECT_FALSE(audio->isPreloaded("Gone.mp3"));
-    EXPECT_THAT(lines, ElementsAre("Audio: sound file not found: Gone.mp3",
-                                   "Audio: sound file not found: Gone.mp3",
-                                   "Audio: sound file not found: Lost.mp3"));
+    EXPECT_THAT(log.lines, ElementsAre("Audio: sound file not found: Gone.mp3",
+                                       "Audio: sound file not found: Gone.mp3",
+                                       "Audio: sound file not found: Lost.mp3"));
     // Recorded under the game's names, never the resolved paths.
     EXPECT_THAT(audio->events(), ElementsAre("effect Gone.mp3", "music Lost.mp3 loop"));
 }

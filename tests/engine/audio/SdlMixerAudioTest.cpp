@@ -1,16 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/SdlMixerAudio.h"
-#include "engine/base/Log.h"
 #include "tests/engine/audio/WavWriter.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempDir.h"
 
 namespace eng {
 namespace {
@@ -25,31 +24,21 @@ class SdlMixerAudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("quorvel_audio_" + std::to_string(getpid()) + "_" + info->name());
-        fs::create_directories(dir);
-        test::writeSquareWav(dir / "beep.wav", 0.25f);
-        std::ofstream(dir / "broken.mp3") << "this is not a sound file at all";
-        sink = addLogSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    void TearDown() override {
-        removeLogSink(sink);
-        fs::remove_all(dir);
+        test::writeSquareWav(dir.file("beep.wav"), 0.25f);
+        dir.write("broken.mp3", "this is not a sound file at all");
     }
 
     Ref<SdlMixerAudio> open() {
         Ref<SdlMixerAudio> audio = SdlMixerAudio::create();
         audio->setFileResolver([this](const std::string& name) {
-            fs::path p = dir / name;
-            return fs::exists(p) ? p.string() : std::string();
+            std::string p = dir.file(name);
+            return fs::exists(p) ? p : std::string();
         });
         return audio;
     }
 
-    fs::path dir;
-    int sink = 0;
-    std::vector<std::string> lines;
+    test::TempDir dir;
+    test::LogCapture log;
 };
 
 TEST_F(SdlMixerAudioTest, EffectsPlayPauseResumeAndStopById) {
@@ -76,17 +65,18 @@ TEST_F(SdlMixerAudioTest, EffectsPlayPauseResumeAndStopById) {
     audio->stopAllEffects();
     EXPECT_FALSE(audio->isEffectPlaying(b));
 
-    // Unloading silences the sound; the next play decodes it again.
+    // Unloading silences the sound; the next play decodes it again (looped too, as a single
+    // play of a short sound may already be over when the test looks).
     int c = audio->playEffect("beep.wav", true);
     audio->unloadEffect("beep.wav");
     EXPECT_FALSE(audio->isEffectPlaying(c));
-    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("beep.wav")));
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_TRUE(audio->isEffectPlaying(audio->playEffect("beep.wav", true)));
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST_F(SdlMixerAudioTest, PauseRightAfterOpeningHolds) {
     // The mixer's pause is a tick stamp; in SDL's first millisecond it would read as no pause.
-    test::writeSquareWav(dir / "tick.wav", 0.001f);
+    test::writeSquareWav(dir.file("tick.wav"), 0.001f);
     Ref<SdlMixerAudio> audio = open();
     ASSERT_TRUE(audio->hasDevice());
     int id = audio->playEffect("tick.wav", true);
@@ -109,7 +99,7 @@ TEST_F(SdlMixerAudioTest, MusicPlaysPausesResumesAndStops) {
     audio->stopBackgroundMusic();
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
     EXPECT_EQ(audio->backgroundMusicVolume(), 0.0f);
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST_F(SdlMixerAudioTest, MissingOrUndecodableFilesAreLoggedAndSkipped) {
@@ -126,12 +116,12 @@ TEST_F(SdlMixerAudioTest, MissingOrUndecodableFilesAreLoggedAndSkipped) {
     audio->playBackgroundMusic("broken.mp3", false);
     EXPECT_FALSE(audio->isBackgroundMusicPlaying());
 
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "Audio: sound file not found: Nothing.mp3");
-    EXPECT_THAT(lines[1], StartsWith("Audio: cannot load sound broken.mp3: "));
-    EXPECT_EQ(lines[2], "Audio: sound file not found: Nothing.mp3");
-    EXPECT_EQ(lines[3], "Audio: sound file not found: Nothing.mp3");
-    EXPECT_THAT(lines[4], StartsWith("Audio: cannot load sound broken.mp3: "));
+    ASSERT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.lines[0], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_THAT(log.lines[1], StartsWith("Audio: cannot load sound broken.mp3: "));
+    EXPECT_EQ(log.lines[2], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_EQ(log.lines[3], "Audio: sound file not found: Nothing.mp3");
+    EXPECT_THAT(log.lines[4], StartsWith("Audio: cannot load sound broken.mp3: "));
 
     // The engine still works afterwards.
     EXPECT_GT(audio->playEffect("beep.wav"), 0);
@@ -148,8 +138,8 @@ TEST_F(SdlMixerAudioTest, WithoutADeviceItLogsOnceAndStaysSilent) {
     audio->pauseAllEffects();
     audio->resumeBackgroundMusic();
     EXPECT_EQ(audio->effectsVolume(), 0.25f);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_THAT(lines[0], StartsWith("Audio: cannot open the audio device ("));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_THAT(log.lines[0], StartsWith("Audio: cannot open the audio device ("));
 }
 
 TEST_F(SdlMixerAudioTest, OneEngineOwnsTheDeviceAtATime) {
@@ -157,7 +147,7 @@ TEST_F(SdlMixerAudioTest, OneEngineOwnsTheDeviceAtATime) {
     ASSERT_TRUE(first->hasDevice());
     Ref<SdlMixerAudio> second = open();
     EXPECT_FALSE(second->hasDevice());
-    EXPECT_THAT(lines, ElementsAre("Audio: the audio device is already in use; sound is off"));
+    EXPECT_THAT(log.lines, ElementsAre("Audio: the audio device is already in use; sound is off"));
     // The second, silent engine leaves the first one's device alone.
     second.reset();
     EXPECT_GT(first->playEffect("beep.wav"), 0);

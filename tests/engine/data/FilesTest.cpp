@@ -5,12 +5,16 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <utility>
 
-#include "TempDir.h"
-#include "engine/base/Log.h"
 #include "engine/data/Plist.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempDir.h"
 
 namespace {
+
+using eng::test::LogCapture;
+using eng::test::TempDir;
 
 TEST(Files, SearchPathsAreTriedInOrder) {
     TempDir dir;
@@ -36,6 +40,21 @@ TEST(Files, SearchPathsAreTriedInOrder) {
     EXPECT_EQ(files.fullPathFor("/no/such/file"), "/no/such/file");
     EXPECT_FALSE(files.exists("/no/such/file"));
     EXPECT_TRUE(files.exists(dir.file("second/only.txt")));
+}
+
+TEST(Files, NormalizedPathGivesOneSpellingPerFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"a//b", "a/b"},
+        {"a/./b", "a/b"},
+        {"a/x/../b", "a/b"},
+        {"./s.plist", "s.plist"},
+        {"/r//x/./../s.plist", "/r/s.plist"},
+        {"../up", "../up"},
+        {"a/b/", "a/b/"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(eng::Files::normalizedPath(in), out) << in;
 }
 
 TEST(Files, ReadsWholeFilesOrExplainsWhy) {
@@ -88,23 +107,18 @@ TEST(Files, WriteAtomicReplacesTheFileWhole) {
 
 class FilesFailure : public testing::Test {
   protected:
-    void SetUp() override {
-        sink_ = eng::addLogSink([this](std::string_view l) { log_.emplace_back(l); });
-        dir_.write("save.plist", "old and whole");
-    }
-    void TearDown() override { eng::removeLogSink(sink_); }
+    void SetUp() override { dir_.write("save.plist", "old and whole"); }
 
     // The untouched file is the only entry left: no temporary file stays behind.
     void expectOldFileKept(const std::string& loggedTarget) {
         EXPECT_EQ(dir_.read("save.plist"), "old and whole");
         EXPECT_EQ(dir_.entryCount(), 1u);
-        ASSERT_EQ(log_.size(), 1u);
-        EXPECT_NE(log_[0].find(loggedTarget), std::string::npos);
+        ASSERT_EQ(log_.lines.size(), 1u);
+        EXPECT_NE(log_.lines[0].find(loggedTarget), std::string::npos);
     }
 
     TempDir dir_;
-    std::vector<std::string> log_;
-    int sink_ = 0;
+    LogCapture log_;
 };
 
 TEST_F(FilesFailure, FullDiskLeavesTheOldFile) {
@@ -134,7 +148,7 @@ TEST_F(FilesFailure, MissingFolder) {
     EXPECT_FALSE(eng::Files::writeAtomic(dir_.file("no/such/dir/save.plist"), "data"));
     EXPECT_FALSE(eng::writePlistFile(dir_.file("no/such/save.plist"), eng::Value::dict()));
     EXPECT_EQ(dir_.read("save.plist"), "old and whole");
-    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_.lines.size(), 2u);
 }
 
 TEST(Files, PlistFilesRoundTripThroughSearchPaths) {

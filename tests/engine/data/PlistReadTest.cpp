@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/Log.h"
 #include "engine/data/Plist.h"
+#include "tests/engine/support/LogCapture.h"
 
 using eng::Value;
 
@@ -20,13 +20,7 @@ std::string wrap(const std::string& body) {
 
 class PlistRead : public testing::Test {
   protected:
-    void SetUp() override {
-        sink_ = eng::addLogSink([this](std::string_view l) { log_.emplace_back(l); });
-    }
-    void TearDown() override { eng::removeLogSink(sink_); }
-
-    std::vector<std::string> log_;
-    int sink_ = 0;
+    eng::test::LogCapture log_;
 };
 
 TEST_F(PlistRead, DamagedInputFailsAsAWholeWithAnError) {
@@ -51,7 +45,7 @@ TEST_F(PlistRead, DamagedInputFailsAsAWholeWithAnError) {
         EXPECT_FALSE(r) << "cut at " << cut;
         EXPECT_FALSE(r.error.empty());
     }
-    EXPECT_FALSE(log_.empty());
+    EXPECT_FALSE(log_.lines.empty());
 }
 
 TEST_F(PlistRead, AcceptsBareRootsAndOldHeaders) {
@@ -87,7 +81,7 @@ TEST_F(PlistRead, UnknownElementsAreSkippedWithTheirKeys) {
     EXPECT_EQ(*r.value, Value::dict({{"b", 2}}));
     // One warning per element name.
     EXPECT_EQ(r.warnings.size(), 2u);
-    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_EQ(log_.lines.size(), 2u);
 }
 
 TEST_F(PlistRead, DictPairingProblemsDropTheOrphan) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/base/Log.h"
 #include "engine/data/Plist.h"
+#include "tests/engine/support/LogCapture.h"
 
 using eng::Value;
 
@@ -115,10 +115,8 @@ TEST(PlistRoundTrip, LargeContainersKeepTheLayout) {
     Value v = Value::dict(
         {{"big", big}, {"nested", Value::dict({{"flags", flags}, {"after", "x"}})}, {"last", 1}});
 
-    std::vector<std::string> lines;
-    int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    eng::test::LogCapture capture;
     std::string text = eng::writePlist(v);
-    eng::removeLogSink(sink);
 
     EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -143,7 +141,7 @@ TEST(PlistRoundTrip, LargeContainersKeepTheLayout) {
                   "\t<integer>1</integer>\n"
                   "</dict>\n"
                   "</plist>\n");
-    EXPECT_EQ(lines.size(), static_cast<size_t>(leftOut));
+    EXPECT_EQ(capture.lines.size(), static_cast<size_t>(leftOut));
     eng::PlistReadResult read = eng::readPlist(text);
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(read.value->get("big").size(), 3000u - leftOut);
@@ -151,18 +149,16 @@ TEST(PlistRoundTrip, LargeContainersKeepTheLayout) {
 }
 
 TEST(PlistRoundTrip, ValuesWithoutAPlistFormAreLeftOutAndLogged) {
-    std::vector<std::string> lines;
-    int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    eng::test::LogCapture capture;
     Value v = Value::dict({{"keep", 1},
                            {"gone", Value()},
                            {"nan", std::nan("")},
                            {"inf", std::numeric_limits<double>::infinity()},
                            {"list", Value::array({1, Value(), 2})}});
     eng::PlistReadResult read = eng::readPlist(eng::writePlist(v));
-    eng::removeLogSink(sink);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read.value, Value::dict({{"keep", 1}, {"list", Value::array({1, 2})}}));
-    EXPECT_EQ(lines.size(), 4u);
+    EXPECT_EQ(capture.lines.size(), 4u);
 }
 
 // Texts that need care on the way out, each as a key, a string and an array element.
@@ -193,16 +189,14 @@ TEST(PlistRoundTrip, AwkwardTextsReadBackUnchanged) {
 }
 
 TEST(PlistRoundTrip, ZeroBytesAreDroppedAndLogged) {
-    std::vector<std::string> lines;
-    int sink = eng::addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    eng::test::LogCapture capture;
     const std::string zeroed("a\0b\0", 4);
     eng::PlistReadResult read =
         eng::readPlist(eng::writePlist(Value::dict({{zeroed, zeroed}, {"after", 1}})));
-    eng::removeLogSink(sink);
     ASSERT_TRUE(read) << read.error;
     // The text after a zero byte survives, and so does everything written after it.
     EXPECT_EQ(*read.value, Value::dict({{"ab", "ab"}, {"after", 1}}));
-    EXPECT_EQ(lines, std::vector<std::string>(2, "plist: zero byte dropped from a string"));
+    EXPECT_EQ(capture.lines, std::vector<std::string>(2, "plist: zero byte dropped from a string"));
 }
 
 TEST(PlistRoundTrip, ShortestRealsAndDates) {

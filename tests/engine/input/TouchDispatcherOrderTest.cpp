@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
 #include "tests/engine/input/TouchProbes.h"
+#include "tests/engine/support/LogCapture.h"
 
 namespace eng::test {
 namespace {
@@ -69,8 +69,7 @@ TEST_F(TouchDispatcherOrder, PriorityChangedDuringDispatchAppliesToTheNextEvent)
 }
 
 TEST_F(TouchDispatcherOrder, DuplicateAndNullRegistrationsAreIgnoredWithALogLine) {
-    std::vector<std::string> lines;
-    int sink = addLogSink([&](std::string_view l) { lines.emplace_back(l); });
+    LogCapture capture;
     StandardProbe s("s", log);
     TargetedProbe t("t", log);
     dispatcher.addStandardDelegate(&s, 0);
@@ -78,14 +77,13 @@ TEST_F(TouchDispatcherOrder, DuplicateAndNullRegistrationsAreIgnoredWithALogLine
     dispatcher.addTargetedDelegate(&t, 0, true);
     dispatcher.addTargetedDelegate(&t, 3, false);
     dispatcher.addStandardDelegate(nullptr, 0);
-    removeLogSink(sink);
 
     EXPECT_EQ(dispatcher.delegateCount(), 2u);
     EXPECT_EQ(dispatcher.priority(&s), 0);
     EXPECT_EQ(dispatcher.priority(&t), 0);
-    EXPECT_THAT(lines, ElementsAre("TouchDispatcher: delegate already added; ignored",
-                                   "TouchDispatcher: delegate already added; ignored",
-                                   "TouchDispatcher: cannot add a null delegate"));
+    EXPECT_THAT(capture.lines, ElementsAre("TouchDispatcher: delegate already added; ignored",
+                                           "TouchDispatcher: delegate already added; ignored",
+                                           "TouchDispatcher: cannot add a null delegate"));
 
     dispatcher.touchesBegan({touch.get()});
     EXPECT_THAT(log.take(), ElementsAre("t began 1", "s began 1"));

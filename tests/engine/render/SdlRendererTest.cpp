@@ -104,7 +104,6 @@ TEST_F(SdlRendererTest, SpritesOfABatchGoOutTogether) {
     open(32, 32, {32, 32});
     Ref<eng::SpriteBatch> batch = eng::SpriteBatch::createWithTexture(solid(4, 4, kRed), 21);
     ASSERT_TRUE(batch);
-    EXPECT_EQ(batch->capacity(), 21);
     for (int i = 0; i < 30; ++i)
         batch->addChild(at(batch->texture(), float(i % 8), float(i / 8)));
     Ref<eng::Scene> scene = eng::Scene::create();

@@ -1,21 +1,20 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/anim/Texture.h"
-#include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/support/LogCapture.h"
+#include "tests/engine/support/TempDir.h"
 
 namespace eng::test {
 
@@ -64,57 +63,29 @@ inline Ref<Texture> solidTexture(int width, int height, Color4 c = {}) {
     return Texture::createFromPixels(width, height, std::move(px));
 }
 
-// Collects the engine's log lines while alive.
-class LogCapture {
-  public:
-    LogCapture() {
-        sink_ = addLogSink([this](std::string_view l) { lines.emplace_back(l); });
-    }
-    ~LogCapture() { removeLogSink(sink_); }
-    bool contains(std::string_view text) const {
-        for (const auto& l : lines) {
-            if (l.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    int sink_;
-};
-
 // A fresh asset folder placed first in the search paths; the old paths come back at the end.
 class TempAssets {
   public:
     TempAssets() {
-        std::string tmpl =
-            (std::filesystem::temp_directory_path() / "quorvel-scene-XXXXXX").string();
-        if (::mkdtemp(tmpl.data()))
-            path_ = tmpl;
         saved_ = Files::shared().searchPaths();
-        std::vector<std::string> paths{path_};
+        std::vector<std::string> paths{dir_.path()};
         paths.insert(paths.end(), saved_.begin(), saved_.end());
         Files::shared().setSearchPaths(paths);
     }
-    ~TempAssets() {
-        Files::shared().setSearchPaths(saved_);
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
+    ~TempAssets() { Files::shared().setSearchPaths(saved_); }
     TempAssets(const TempAssets&) = delete;
     TempAssets& operator=(const TempAssets&) = delete;
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return dir_.path(); }
     bool copyIn(const std::string& from, const std::string& name) const {
         std::error_code ec;
-        std::filesystem::copy_file(from, path_ + "/" + name,
+        std::filesystem::copy_file(from, dir_.file(name),
                                    std::filesystem::copy_options::overwrite_existing, ec);
         return !ec;
     }
 
   private:
-    std::string path_;
+    TempDir dir_;
     std::vector<std::string> saved_;
 };
 
