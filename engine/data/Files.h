@@ -58,12 +58,12 @@ class Files {
     // Sets and creates the writable directory; false when it could not be created.
     bool setWritablePath(std::string dir);
 
-    // Replaces `path` with `bytes` atomically: a temporary file in the same folder is written,
-    // flushed and synced, then renamed over the old file. If anything fails the old file is left
-    // whole, the temporary file is removed, the reason is logged and false is returned.
     // The absolute, normalised form of a directory, ending with "/".
     static std::string absoluteDirectory(const std::string& dir);
 
+    // Replaces `path` with `bytes` atomically: a temporary file in the same folder is written,
+    // flushed and synced, then renamed over the old file. If anything fails the old file is left
+    // whole, the temporary file is removed, the reason is logged and false is returned.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
 
     // One spelling per file for use as a key: repeated slashes, "." and "name/.." are folded
