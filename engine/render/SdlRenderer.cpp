@@ -243,8 +243,6 @@ void SdlRenderer::applyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
     // Design points have y up; SDL's clip has y down from the top.
     SDL_Rect r;
     r.x = int(std::floor(clip->minX() * scaleX_));

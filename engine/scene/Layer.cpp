@@ -27,15 +27,27 @@ void Layer::setTouchEnabled(bool enabled) {
     if (!isRunning())
         return;
     if (enabled) {
-        registerWithTouchDispatcher();
-        registered_ = true;
+        registerOnce();
     } else {
         unregister();
     }
 }
 
+void Layer::setTouchPriority(int priority) {
+    touchPriority_ = priority;
+    if (registered_)
+        Director::shared().touchDispatcher().setPriority(this, priority);
+}
+
 void Layer::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addStandardDelegate(this, 0);
+    Director::shared().touchDispatcher().addStandardDelegate(this, touchPriority_);
+}
+
+void Layer::registerOnce() {
+    if (registered_)
+        return;
+    registerWithTouchDispatcher();
+    registered_ = true;
 }
 
 void Layer::unregister() {
@@ -47,10 +59,8 @@ void Layer::unregister() {
 }
 
 void Layer::onEnter() {
-    if (touchEnabled_ && !registered_) {
-        registerWithTouchDispatcher();
-        registered_ = true;
-    }
+    if (touchEnabled_)
+        registerOnce();
     Node::onEnter();
 }
 

@@ -18,6 +18,10 @@ class Layer : public Node, public StandardTouchDelegate, public TargetedTouchDel
 
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return touchEnabled_; }
+    // The priority the layer registers with (lower numbers are served first); a change applies
+    // at once when the layer is registered.
+    void setTouchPriority(int priority);
+    int touchPriority() const { return touchPriority_; }
     virtual void registerWithTouchDispatcher();
 
     void onEnter() override;
@@ -25,8 +29,10 @@ class Layer : public Node, public StandardTouchDelegate, public TargetedTouchDel
     Object* touchOwner() override { return this; }
 
   private:
+    void registerOnce();
     void unregister();
     bool touchEnabled_ = false;
+    int touchPriority_ = 0;
     bool registered_ = false;
 };
 

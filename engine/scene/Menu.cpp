@@ -21,19 +21,13 @@ bool Menu::init(std::vector<Ref<MenuItem>> items) {
     setPosition(design.width / 2, design.height / 2);
     for (auto& item : items)
         addItem(std::move(item));
+    setTouchPriority(kDefaultTouchPriority);
     setTouchEnabled(true);
     return true;
 }
 
 void Menu::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, priority_, true);
-}
-
-void Menu::setTouchPriority(int priority) {
-    priority_ = priority;
-    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
-    if (dispatcher.hasDelegate(this))
-        dispatcher.setPriority(this, priority);
+    Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
 }
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {

@@ -26,8 +26,6 @@ class Menu : public Layer {
     void addItem(Ref<MenuItem> item) { addChild(std::move(item)); }
 
     // Lower numbers see touches first. Takes effect at once, even while registered.
-    void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -56,7 +54,6 @@ class Menu : public Layer {
     bool canTakeTouches() const;
     void stopTracking();
 
-    int priority_ = kDefaultTouchPriority;
     bool enabled_ = true;
     bool tracking_ = false;
     Ref<MenuItem> selected_;

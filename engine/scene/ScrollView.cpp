@@ -76,13 +76,6 @@ void ScrollView::setContentOffset(Vec2 offset) {
     moveTo(clampToRange(offset.y));
 }
 
-void ScrollView::setTouchPriority(int priority) {
-    priority_ = priority;
-    TouchDispatcher& dispatcher = Director::shared().touchDispatcher();
-    if (dispatcher.hasDelegate(this))
-        dispatcher.setPriority(this, priority);
-}
-
 void ScrollView::setSwallowsTouches(bool swallows) {
     if (swallows == swallows_)
         return;
@@ -96,7 +89,7 @@ void ScrollView::setSwallowsTouches(bool swallows) {
 }
 
 void ScrollView::registerWithTouchDispatcher() {
-    Director::shared().touchDispatcher().addTargetedDelegate(this, priority_, swallows_);
+    Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), swallows_);
 }
 
 void ScrollView::onEnter() {

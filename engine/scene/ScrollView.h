@@ -43,8 +43,6 @@ class ScrollView : public Layer {
     void setMaxOverscroll(float points) { maxOverscroll_ = points < 0 ? 0 : points; }
     float maxOverscroll() const { return maxOverscroll_; }
 
-    void setTouchPriority(int priority);
-    int touchPriority() const { return priority_; }
     void setSwallowsTouches(bool swallows);
     bool swallowsTouches() const { return swallows_; }
 
@@ -73,7 +71,6 @@ class ScrollView : public Layer {
     Ref<Node> container_;
     Size viewSize_;
     float maxOverscroll_ = 0;
-    int priority_ = 0;
     bool swallows_ = false;
     bool tracking_ = false;
     float velocity_ = 0;       // points a second while gliding
