@@ -261,16 +261,19 @@ int Run::setUpPicture(std::string& error) {
 
 void Run::notify(const std::string& name, const std::vector<std::string>& args,
                  const std::vector<std::string>& shown) {
+    // Traced before it is delivered, so the trace shows its effects after it; a notification
+    // that cannot be delivered is not traced.
+    const NotificationRow* row = findNotification(name);
+    if (row && row->params.size() == args.size()) {
+        std::string line = "notify " + name;
+        for (const auto& s : shown)
+            line += " " + s;
+        trace(line);
+    }
     std::vector<std::optional<std::string>> given(args.begin(), args.end());
     NotifyResult result = deliverNotification(name, given);
-    if (!result.ok) {
+    if (!result.ok)
         eng::log("notify %s: %s", name.c_str(), result.error.c_str());
-        return;
-    }
-    std::string line = "notify " + name;
-    for (const auto& s : shown)
-        line += " " + s;
-    trace(line);
 }
 
 void Run::touch(eng::TouchPhase phase, int id, float x, float y) {

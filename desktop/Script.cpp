@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <sstream>
 
-#include "game/host/NotificationTable.h"
+#include "game/host/NotificationDispatcher.h"
 
 namespace {
 
@@ -49,14 +49,6 @@ bool splitWords(const std::string& line, std::vector<std::string>& words,
         }
     }
     return true;
-}
-
-const NotificationRow* findNotification(const std::string& name) {
-    for (const NotificationRow& row : notificationTable()) {
-        if (row.name == name)
-            return &row;
-    }
-    return nullptr;
 }
 
 template <class T>

@@ -5,15 +5,20 @@
 
 #include "engine/base/Log.h"
 
-namespace {
-
-const NotificationRow* findRow(std::span<const NotificationRow> table, std::string_view name) {
+const NotificationRow* findNotification(std::span<const NotificationRow> table,
+                                        std::string_view name) {
     for (const NotificationRow& row : table) {
         if (row.name == name)
             return &row;
     }
     return nullptr;
 }
+
+const NotificationRow* findNotification(std::string_view name) {
+    return findNotification(notificationTable(), name);
+}
+
+namespace {
 
 // "(int, string)" for the parameter kinds "IS".
 std::string describeParams(std::string_view params) {
@@ -48,7 +53,7 @@ NotifyResult deliverNotification(std::string_view name,
 
 NotifyResult deliverNotification(std::span<const NotificationRow> table, std::string_view name,
                                  std::span<const std::optional<std::string>> args) {
-    const NotificationRow* row = findRow(table, name);
+    const NotificationRow* row = findNotification(table, name);
     const std::string shownName(name);
     if (!row)
         return failure("unknown notification \"" + shownName + "\"");

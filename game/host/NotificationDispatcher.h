@@ -13,6 +13,11 @@ struct NotifyResult {
     std::string error;
 };
 
+// The row of a notification by name, or null.
+const NotificationRow* findNotification(std::string_view name);
+const NotificationRow* findNotification(std::span<const NotificationRow> table,
+                                        std::string_view name);
+
 // Delivers the notification `name` with its arguments given as text, as a script or a console
 // would give them. Each argument is parsed by the notification's parameter kind: an int must be
 // a whole decimal number within 32 bits; a string is taken as it is, and a null one (nullopt,

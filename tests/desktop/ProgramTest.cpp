@@ -63,6 +63,8 @@ TEST_F(ProgramTest, FreshStartLogsTheIntroAndAsksTheHostForAnAdvert) {
     // The simulated host answers one second later.
     EXPECT_TRUE(printed("61 notify ADEnable")) << output;
     EXPECT_TRUE(printed("61 log AAAAA : CAN0-1")) << output;
+    // A notification's line comes before the lines of its effects.
+    EXPECT_LT(output.find("61 notify ADEnable"), output.find("61 log AAAAA : CAN0-1"));
     EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
 }
 
