@@ -1,15 +1,17 @@
 #include "desktop/Options.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "engine/data/NumberText.h"
 
 namespace {
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    std::optional<T> parsed = eng::parseWholeNumber<T>(text);
+    if (parsed)
+        out = *parsed;
+    return parsed.has_value();
 }
 
 bool parseSeconds(const std::string& text, double& out) {

@@ -1,11 +1,11 @@
 #include "desktop/Script.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 
+#include "engine/data/NumberText.h"
 #include "game/host/NotificationDispatcher.h"
 
 namespace {
@@ -53,9 +53,10 @@ bool splitWords(const std::string& line, std::vector<std::string>& words,
 
 template <class T>
 bool number(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    std::optional<T> parsed = eng::parseWholeNumber<T>(text);
+    if (parsed)
+        out = *parsed;
+    return parsed.has_value();
 }
 
 bool coordinate(const std::string& text, float& out) {

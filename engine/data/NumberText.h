@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,5 +47,17 @@ int64_t realToInt(double value);
 
 // Clamps a 64-bit integer to the 32-bit range.
 int clampToInt32(int64_t value);
+
+// A number of type T written as the whole text, nothing around it (command lines, scripts);
+// nullopt when the text is empty, holds anything else or does not fit T.
+template <class T>
+std::optional<T> parseWholeNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #include "game/host/NotificationDispatcher.h"
 
-#include <charconv>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/data/NumberText.h"
 
 const NotificationRow* findNotification(std::span<const NotificationRow> table,
                                         std::string_view name) {
@@ -29,15 +29,6 @@ std::string describeParams(std::string_view params) {
         out += params[i] == 'I' ? "int" : "string";
     }
     return out + ")";
-}
-
-std::optional<int> parseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
 }
 
 NotifyResult failure(std::string error) {
@@ -69,7 +60,7 @@ NotifyResult deliverNotification(std::span<const NotificationRow> table, std::st
             values.emplace_back(args[i].value_or(std::string()));
             continue;
         }
-        std::optional<int> number = args[i] ? parseInt(*args[i]) : std::nullopt;
+        std::optional<int> number = args[i] ? eng::parseWholeNumber<int>(*args[i]) : std::nullopt;
         if (!number) {
             std::string given = args[i] ? "\"" + *args[i] + "\"" : std::string("null");
             return failure(eng::format("notification %s: argument %zu must be an int, got %s",
