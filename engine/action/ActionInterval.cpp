@@ -4,37 +4,36 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+// Negative and NaN durations count as zero.
+float nonNegative(float d) {
+    return d > 0 ? d : 0;
+}
+}  // namespace
 
 ActionInterval::ActionInterval(float duration) {
-    // Negative and NaN durations count as zero.
-    duration_ = duration > 0 ? duration : 0;
+    duration_ = nonNegative(duration);
 }
 
 void ActionInterval::startWithTarget(Node* target) {
+    duration_ = nonNegative(duration());
     FiniteTimeAction::startWithTarget(target);
-    elapsed_ = 0;
-    firstTick_ = true;
-    ++runs_;
+    clock_.restart();
 }
 
 void ActionInterval::step(float dt) {
-    if (firstTick_) {
-        firstTick_ = false;
-        elapsed_ = 0;
-    } else if (dt > 0) {
-        elapsed_ += dt;
-    }
+    clock_.advance(dt);
     float t = 1;
-    if (elapsed_ < duration_) {
+    if (clock_.elapsed < duration_) {
         // The quotient may round up to 1 just short of the end; update(1) is kept for the
         // step that completes the action.
-        t = std::min(elapsed_ / duration_, std::nextafter(1.0f, 0.0f));
+        t = std::min(clock_.elapsed / duration_, std::nextafter(1.0f, 0.0f));
     }
     update(t);
 }
 
 bool ActionInterval::isDone() const {
-    return !firstTick_ && elapsed_ >= duration_;
+    return clock_.started && clock_.elapsed >= duration_;
 }
 
 }  // namespace eng

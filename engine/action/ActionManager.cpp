@@ -7,7 +7,13 @@
 
 namespace eng {
 
-void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
+namespace {
+bool active(const Node* node) {
+    return node->isRunning() && !node->isPaused();
+}
+}  // namespace
+
+void ActionManager::addAction(Ref<Action> action, Node* target) {
     if (!action || !target)
         return;
     if (action->target()) {
@@ -16,7 +22,6 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     }
     auto [it, inserted] = elements_.try_emplace(target);
     if (inserted) {
-        it->second.paused = paused;
         it->second.generation = nextGeneration_++;
         order_.push_back({target, it->second.generation});
     }
@@ -24,8 +29,8 @@ void ActionManager::addAction(Ref<Action> action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::removeAction(Action* action) {
-    if (!action)
+void ActionManager::removeAction(Action* action, Node* target) {
+    if (!action || !target || action->target() != target)
         return;
     auto removeFrom = [&](Node* target, Element& element) {
         for (auto& a : element.actions) {
@@ -33,7 +38,7 @@ void ActionManager::removeAction(Action* action) {
                 // Dropping the entry may destroy the action; keep it until stop() returns.
                 Ref<Action> keep = a;
                 a.reset();
-                element.hasHoles = true;
+                markHoles(target, element);
                 keep->stop();
                 if (!updating_)
                     sweep(target);
@@ -42,16 +47,9 @@ void ActionManager::removeAction(Action* action) {
         }
         return false;
     };
-    // A running action knows its target; look there first.
-    if (Node* target = action->target()) {
-        auto it = elements_.find(target);
-        if (it != elements_.end() && removeFrom(target, it->second))
-            return;
-    }
-    for (auto& [target, element] : elements_) {
-        if (removeFrom(target, element))
-            return;
-    }
+    auto it = elements_.find(target);
+    if (it != elements_.end())
+        removeFrom(target, it->second);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -60,7 +58,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
         return;
     for (auto& a : it->second.actions) {
         if (a && a->tag() == tag) {
-            removeAction(a.get());
+            removeAction(a.get(), target);
             return;
         }
     }
@@ -70,10 +68,12 @@ void ActionManager::forgetTarget(Node* target) {
     auto it = elements_.find(target);
     if (it == elements_.end())
         return;
-    // The actions are dropped without stop(): stopping would call back into a node whose
-    // derived parts are already destroyed.
     std::vector<Ref<Action>> dropped = std::move(it->second.actions);
     erase(it);
+    for (auto& a : dropped) {
+        if (a)
+            a->dropTarget();
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -109,29 +109,21 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
     return nullptr;
 }
 
-size_t ActionManager::numberOfRunningActionsInTarget(Node* target) const {
-    auto it = elements_.find(target);
+size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const {
+    auto it = elements_.find(const_cast<Node*>(target));
     if (it == elements_.end())
         return 0;
     return static_cast<size_t>(std::count_if(it->second.actions.begin(), it->second.actions.end(),
                                              [](const Ref<Action>& a) { return bool(a); }));
 }
 
-void ActionManager::pauseTarget(Node* target) {
-    auto it = elements_.find(target);
-    if (it != elements_.end())
-        it->second.paused = true;
-}
-
-void ActionManager::resumeTarget(Node* target) {
-    auto it = elements_.find(target);
-    if (it != elements_.end())
-        it->second.paused = false;
-}
-
-bool ActionManager::isTargetPaused(Node* target) const {
-    auto it = elements_.find(target);
-    return it != elements_.end() && it->second.paused;
+void ActionManager::markHoles(Node* target, Element& element) {
+    if (element.hasHoles)
+        return;
+    element.hasHoles = true;
+    // Swept after the frame; outside a frame the caller sweeps at once.
+    if (updating_)
+        holed_.push_back({target, element.generation});
 }
 
 ActionManager::Element* ActionManager::find(Node* target, uint64_t generation) {
@@ -173,9 +165,9 @@ void ActionManager::update(float dt) {
     for (size_t k = 0; k < count; ++k) {
         const Slot slot = order_[k];
         Element* element = find(slot.target, slot.generation);
-        if (!element || element->paused)
+        if (!element || !active(slot.target))
             continue;
-        Ref<Node> keepTarget(slot.target);
+        Ref<Node> keepTarget = retainIfOwned(slot.target);
         // Actions added during this frame wait for the next one.
         const size_t actionCount = element->actions.size();
         for (size_t i = 0; i < actionCount; ++i) {
@@ -195,7 +187,7 @@ void ActionManager::update(float dt) {
             // listed, finished action is stopped here.
             if (element->actions[i] == action && action->isDone()) {
                 element->actions[i].reset();
-                element->hasHoles = true;
+                markHoles(slot.target, *element);
                 action->stop();
                 if (erasures_ != erasuresBefore) {
                     element = find(slot.target, slot.generation);
@@ -203,15 +195,16 @@ void ActionManager::update(float dt) {
                         break;
                 }
             }
-            if (element->paused)
+            if (!active(slot.target))
                 break;
         }
     }
     // Still marked as updating so that sweeping does not compact the slots under the loop.
-    for (size_t k = 0; k < count; ++k) {
-        if (find(order_[k].target, order_[k].generation))
-            sweep(order_[k].target);
+    for (const Slot& slot : holed_) {
+        if (find(slot.target, slot.generation))
+            sweep(slot.target);
     }
+    holed_.clear();
     updating_ = false;
     if (staleSlots_ > 0)
         compactOrder();

@@ -17,10 +17,12 @@ Ref<Animate> Animate::create(Ref<Animation> animation) {
 Animate::Animate(Ref<Animation> animation)
     : ActionInterval(animation ? animation->duration() : 0), animation_(std::move(animation)) {}
 
-void Animate::startWithTarget(Node* target) {
+float Animate::duration() const {
     // The delay may have changed since the action was made.
-    float duration = animation_ ? animation_->duration() : 0;
-    duration_ = duration > 0 ? duration : 0;
+    return animation_ ? animation_->duration() : 0;
+}
+
+void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     sprite_ = dynamic_cast<Sprite*>(target);
     if (!sprite_ && target)
@@ -35,6 +37,12 @@ void Animate::stop() {
     sprite_ = nullptr;
     originalFrame_.reset();
     ActionInterval::stop();
+}
+
+void Animate::dropTarget() {
+    sprite_ = nullptr;
+    originalFrame_.reset();
+    ActionInterval::dropTarget();
 }
 
 void Animate::update(float t) {

@@ -18,8 +18,10 @@ class Animate : public ActionInterval {
 
     Animation* animation() const { return animation_.get(); }
 
+    float duration() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void dropTarget() override;
     void update(float t) override;
 
   private:

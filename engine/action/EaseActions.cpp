@@ -42,31 +42,33 @@ float backOut(float t) {
 }  // namespace ease
 
 ActionEase::ActionEase(Ref<ActionInterval> inner)
-    : ActionInterval(inner ? inner->duration() : 0), inner_(std::move(inner)) {}
+    : ActionInterval(inner ? inner->duration() : 0), inner_(inner), members_(*this, {inner}) {}
+
+float ActionEase::duration() const {
+    return inner_ ? inner_->duration() : 0;
+}
 
 void ActionEase::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    innerRunning_ = bool(inner_);
-    if (inner_)
-        inner_->startWithTarget(target);
+    if (!members_.empty())
+        members_.start(0);
 }
 
 void ActionEase::update(float t) {
-    if (!innerRunning_)
+    if (members_.empty() || !members_.isRunning(0))
         return;
     // The ends are exact whatever the rounding of the curve, so eased actions end on target.
-    if (t == 0.0f || t == 1.0f)
-        inner_->update(t);
-    else
-        inner_->update(ease(t));
+    members_.update(0, (t == 0.0f || t == 1.0f) ? t : ease(t), runs());
 }
 
 void ActionEase::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
-    }
+    members_.stopAll();
     ActionInterval::stop();
+}
+
+void ActionEase::dropTarget() {
+    members_.dropTarget();
+    ActionInterval::dropTarget();
 }
 
 namespace act {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/action/ActionMembers.h"
 
 namespace eng {
 
@@ -22,9 +23,11 @@ class ActionEase : public ActionInterval {
   public:
     explicit ActionEase(Ref<ActionInterval> inner);
 
+    float duration() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void dropTarget() override;
 
     ActionInterval* inner() const { return inner_.get(); }
 
@@ -33,7 +36,7 @@ class ActionEase : public ActionInterval {
 
   private:
     Ref<ActionInterval> inner_;
-    bool innerRunning_ = false;
+    ActionMembers members_;  // the inner action, driven like every composite's members
 };
 
 class EaseSineIn : public ActionEase {

@@ -2,54 +2,50 @@
 
 #include <algorithm>
 
-#include "engine/action/CompositeTiming.h"
-
 namespace eng {
 
 Repeat::Repeat(Ref<FiniteTimeAction> action, unsigned times)
-    : ActionInterval(action ? action->duration() * static_cast<float>(times) : 0),
-      inner_(std::move(action)),
-      times_(inner_ ? times : 0) {}
+    : ActionInterval(0), inner_(*this, {std::move(action)}), times_(inner_.empty() ? 0 : times) {
+    duration_ = Repeat::duration();
+}
+
+float Repeat::duration() const {
+    return inner_.empty() ? 0 : inner_[0].duration() * static_cast<float>(times_);
+}
 
 void Repeat::startWithTarget(Node* target) {
+    round_ = inner_.empty() ? 0 : inner_[0].duration();
     ActionInterval::startWithTarget(target);
     completed_ = 0;
-    innerRunning_ = false;
 }
 
 void Repeat::update(float t) {
-    const unsigned run = runs_;
+    const unsigned run = runs();
     const bool complete = t >= 1;
     // Progress in rounds: 2.5 is half-way through the third round.
     const float rounds = std::max(t, 0.0f) * static_cast<float>(times_);
     const float slack = dueSlack(static_cast<float>(times_));
     while (completed_ < times_) {
-        if (!innerRunning_) {
-            innerRunning_ = true;
-            inner_->startWithTarget(target_);
-        }
+        inner_.start(0);
         const float next = static_cast<float>(completed_ + 1);
-        if (!complete && inner_->duration() > 0 && rounds + slack < next) {
-            inner_->update(std::clamp(rounds - static_cast<float>(completed_), 0.0f, 1.0f));
+        if (!complete && round_ > 0 && rounds + slack < next) {
+            inner_.update(0, std::clamp(rounds - static_cast<float>(completed_), 0.0f, 1.0f), run);
             return;
         }
-        inner_->update(1);
-        if (interrupted(run))
+        if (!inner_.finish(0, run))
             return;
-        innerRunning_ = false;
-        inner_->stop();
         ++completed_;
-        if (interrupted(run))
-            return;
     }
 }
 
 void Repeat::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
-    }
+    inner_.stopAll();
     ActionInterval::stop();
+}
+
+void Repeat::dropTarget() {
+    inner_.dropTarget();
+    ActionInterval::dropTarget();
 }
 
 namespace act {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/ActionInterval.h"
+#include "engine/action/ActionMembers.h"
 
 namespace eng {
 
@@ -12,17 +13,19 @@ class Repeat : public ActionInterval {
   public:
     Repeat(Ref<FiniteTimeAction> action, unsigned times);
 
+    float duration() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void dropTarget() override;
 
     unsigned times() const { return times_; }
 
   private:
-    Ref<FiniteTimeAction> inner_;
+    ActionMembers inner_;  // one member, or none for a null action
     unsigned times_;
+    float round_ = 0;  // the duration of one round, fixed at the start
     unsigned completed_ = 0;
-    bool innerRunning_ = false;
 };
 
 namespace act {

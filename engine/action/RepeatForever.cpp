@@ -6,61 +6,54 @@ namespace eng {
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
-    elapsed_ = 0;
-    firstTick_ = true;
-    ++runs_;
-    innerRunning_ = bool(inner_);
-    if (inner_)
-        inner_->startWithTarget(target);
+    clock_.restart();
+    if (!inner_.empty()) {
+        round_ = inner_[0].duration();
+        inner_.start(0);
+    }
 }
 
-bool RepeatForever::finishRound() {
-    const unsigned run = runs_;
-    inner_->update(1);
-    if (!target_ || run != runs_)
+bool RepeatForever::finishRound(unsigned run) {
+    if (!inner_.finish(0, run))
         return false;
-    innerRunning_ = false;
-    inner_->stop();
-    if (!target_ || run != runs_)
-        return false;
-    innerRunning_ = true;
-    inner_->startWithTarget(target_);
+    round_ = inner_[0].duration();
+    inner_.start(0);
     return true;
 }
 
 void RepeatForever::step(float dt) {
-    if (!inner_)
+    if (inner_.empty())
         return;
-    if (firstTick_) {
-        firstTick_ = false;
-        dt = 0;
-    }
-    const float d = inner_->duration();
-    if (!(d > 0)) {
-        finishRound();
+    const unsigned run = runs();
+    clock_.advance(dt);
+    if (!(round_ > 0)) {
+        finishRound(run);
         return;
     }
-    if (dt > 0)
-        elapsed_ += dt;
     unsigned rounds = 0;
-    while (elapsed_ >= d) {
-        if (!finishRound())
+    while (clock_.elapsed >= round_) {
+        const float d = round_;
+        if (!finishRound(run))
             return;
-        elapsed_ -= d;
+        clock_.elapsed -= d;
         if (++rounds == kMaxRoundsPerStep) {
-            elapsed_ = std::fmod(elapsed_, d);
+            clock_.elapsed = round_ > 0 ? std::fmod(clock_.elapsed, round_) : 0;
             break;
         }
+        if (!(round_ > 0))
+            break;
     }
-    inner_->update(elapsed_ / d);
+    inner_.update(0, round_ > 0 ? clock_.elapsed / round_ : 1, run);
 }
 
 void RepeatForever::stop() {
-    if (innerRunning_) {
-        innerRunning_ = false;
-        inner_->stop();
-    }
+    inner_.stopAll();
     Action::stop();
+}
+
+void RepeatForever::dropTarget() {
+    inner_.dropTarget();
+    Action::dropTarget();
 }
 
 namespace act {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/action/ActionMembers.h"
 
 namespace eng {
 
@@ -13,23 +14,24 @@ class RepeatForever : public Action {
   public:
     static constexpr unsigned kMaxRoundsPerStep = 1000;
 
-    explicit RepeatForever(Ref<FiniteTimeAction> action) : inner_(std::move(action)) {}
+    explicit RepeatForever(Ref<FiniteTimeAction> action) : inner_(*this, {std::move(action)}) {}
 
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
+    void dropTarget() override;
     bool isDone() const override { return false; }
 
-    FiniteTimeAction* inner() const { return inner_.get(); }
+    FiniteTimeAction* inner() const { return inner_.empty() ? nullptr : &inner_[0]; }
 
   private:
-    bool finishRound();  // false when the call-back of the round stopped this action
+    // Completes the round and starts the next; false when the round's call-backs stopped or
+    // restarted this action.
+    bool finishRound(unsigned run);
 
-    Ref<FiniteTimeAction> inner_;
-    float elapsed_ = 0;  // within the current round
-    bool firstTick_ = true;
-    bool innerRunning_ = false;
-    unsigned runs_ = 0;
+    ActionMembers inner_;
+    ActionClock clock_;  // its elapsed time is within the current round
+    float round_ = 0;    // the current round's length, read as the round starts
 };
 
 namespace act {

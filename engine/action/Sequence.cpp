@@ -2,66 +2,59 @@
 
 #include <algorithm>
 
-#include "engine/action/CompositeTiming.h"
-
 namespace eng {
-namespace {
-std::vector<float> endTimes(const std::vector<Ref<FiniteTimeAction>>& actions) {
-    std::vector<float> ends;
-    float sum = 0;
-    for (const auto& a : actions) {
-        sum += a->duration();
-        ends.push_back(sum);
-    }
-    return ends;
-}
-}  // namespace
 
 Sequence::Sequence(std::vector<Ref<FiniteTimeAction>> actions)
-    : ActionInterval(0), actions_(withoutNulls(std::move(actions))), ends_(endTimes(actions_)) {
-    duration_ = ends_.empty() ? 0 : ends_.back();
+    : ActionInterval(0), members_(*this, std::move(actions)) {
+    duration_ = Sequence::duration();
+}
+
+float Sequence::duration() const {
+    float sum = 0;
+    for (size_t i = 0; i < members_.size(); ++i)
+        sum += members_[i].duration();
+    return sum;
 }
 
 void Sequence::startWithTarget(Node* target) {
+    ends_.clear();
+    float sum = 0;
+    for (size_t i = 0; i < members_.size(); ++i) {
+        sum += members_[i].duration();
+        ends_.push_back(sum);
+    }
     ActionInterval::startWithTarget(target);
+    duration_ = sum;
     current_ = 0;
-    currentStarted_ = false;
 }
 
 void Sequence::update(float t) {
-    const unsigned run = runs_;
+    const unsigned run = runs();
     const bool complete = t >= 1;
     const float now = std::max(t, 0.0f) * duration_;
     const float slack = dueSlack(duration_);
-    while (current_ < actions_.size()) {
-        FiniteTimeAction* member = actions_[current_].get();
-        if (!currentStarted_) {
-            currentStarted_ = true;
-            member->startWithTarget(target_);
-        }
+    while (current_ < members_.size()) {
+        members_.start(current_);
         const float begin = current_ == 0 ? 0 : ends_[current_ - 1];
         const float end = ends_[current_];
         if (!complete && now + slack < end) {
-            member->update(std::clamp((now - begin) / (end - begin), 0.0f, 1.0f));
+            members_.update(current_, std::clamp((now - begin) / (end - begin), 0.0f, 1.0f), run);
             return;
         }
-        member->update(1);
-        if (interrupted(run))
+        if (!members_.finish(current_, run))
             return;
-        currentStarted_ = false;
-        member->stop();
         ++current_;
-        if (interrupted(run))
-            return;
     }
 }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) {
-        currentStarted_ = false;
-        actions_[current_]->stop();
-    }
+    members_.stopAll();
     ActionInterval::stop();
+}
+
+void Sequence::dropTarget() {
+    members_.dropTarget();
+    ActionInterval::dropTarget();
 }
 
 namespace act {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action/ActionInterval.h"
+#include "engine/action/ActionMembers.h"
 
 namespace eng {
 
@@ -15,23 +16,27 @@ namespace eng {
 // due; a frame whose time crosses several members completes each of them in order. A sequence
 // of instants only completes in its first step.
 //
+// The members' durations are read when the sequence starts, so a member whose duration follows
+// something else (an animation's delay) is timed as it is at that start.
+//
 // Null members are left out (a missing animation simply does not play). The same action object
 // may appear more than once, as the members never overlap.
 class Sequence : public ActionInterval {
   public:
     explicit Sequence(std::vector<Ref<FiniteTimeAction>> actions);
 
+    float duration() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void dropTarget() override;
 
-    size_t size() const { return actions_.size(); }
+    size_t size() const { return members_.size(); }
 
   private:
-    std::vector<Ref<FiniteTimeAction>> actions_;
-    std::vector<float> ends_;  // end time of each member, from the sequence's start
+    ActionMembers members_;
+    std::vector<float> ends_;  // end time of each member from the start, fixed at the start
     size_t current_ = 0;       // the member that runs or runs next
-    bool currentStarted_ = false;
 };
 
 namespace act {

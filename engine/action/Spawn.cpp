@@ -2,65 +2,56 @@
 
 #include <algorithm>
 
-#include "engine/action/CompositeTiming.h"
-
 namespace eng {
-namespace {
-float longest(const std::vector<Ref<FiniteTimeAction>>& actions) {
-    float d = 0;
-    for (const auto& a : actions)
-        d = std::max(d, a->duration());
-    return d;
-}
-}  // namespace
 
 Spawn::Spawn(std::vector<Ref<FiniteTimeAction>> actions)
-    : ActionInterval(0), actions_(withoutNulls(std::move(actions))), running_(actions_.size(), 0) {
-    duration_ = longest(actions_);
+    : ActionInterval(0), members_(*this, std::move(actions)) {
+    duration_ = Spawn::duration();
+}
+
+float Spawn::duration() const {
+    float d = 0;
+    for (size_t i = 0; i < members_.size(); ++i)
+        d = std::max(d, members_[i].duration());
+    return d;
 }
 
 void Spawn::startWithTarget(Node* target) {
+    durations_.clear();
+    for (size_t i = 0; i < members_.size(); ++i)
+        durations_.push_back(members_[i].duration());
     ActionInterval::startWithTarget(target);
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        running_[i] = 1;
-        actions_[i]->startWithTarget(target);
-    }
+    for (size_t i = 0; i < members_.size(); ++i)
+        members_.start(i);
 }
 
 void Spawn::update(float t) {
-    const unsigned run = runs_;
+    const unsigned run = runs();
     const bool complete = t >= 1;
     const float now = t * duration_;
     const float slack = dueSlack(duration_);
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        if (!running_[i])
+    for (size_t i = 0; i < members_.size(); ++i) {
+        if (!members_.isRunning(i))
             continue;
-        FiniteTimeAction* member = actions_[i].get();
-        const float d = member->duration();
+        const float d = durations_[i];
         if (!complete && d > 0 && now + slack < d) {
-            member->update(std::max(now, 0.0f) / d);
-            if (interrupted(run))
+            if (!members_.update(i, std::max(now, 0.0f) / d, run))
                 return;
             continue;
         }
-        member->update(1);
-        if (interrupted(run))
-            return;
-        running_[i] = 0;
-        member->stop();
-        if (interrupted(run))
+        if (!members_.finish(i, run))
             return;
     }
 }
 
 void Spawn::stop() {
-    for (size_t i = 0; i < actions_.size(); ++i) {
-        if (running_[i]) {
-            running_[i] = 0;
-            actions_[i]->stop();
-        }
-    }
+    members_.stopAll();
     ActionInterval::stop();
+}
+
+void Spawn::dropTarget() {
+    members_.dropTarget();
+    ActionInterval::dropTarget();
 }
 
 namespace act {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/action/ActionInterval.h"
+#include "engine/action/ActionMembers.h"
 
 namespace eng {
 
@@ -15,13 +16,15 @@ class Spawn : public ActionInterval {
   public:
     explicit Spawn(std::vector<Ref<FiniteTimeAction>> actions);
 
+    float duration() const override;
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void dropTarget() override;
 
   private:
-    std::vector<Ref<FiniteTimeAction>> actions_;
-    std::vector<char> running_;  // per member: started and not yet stopped
+    ActionMembers members_;
+    std::vector<float> durations_;  // of each member, fixed at the start
 };
 
 namespace act {

@@ -22,6 +22,13 @@ void Speed::stop() {
     Action::stop();
 }
 
+void Speed::dropTarget() {
+    innerRunning_ = false;
+    if (inner_)
+        inner_->dropTarget();
+    Action::dropTarget();
+}
+
 namespace act {
 Ref<Speed> speed(Ref<Action> action, float speed) {
     if (!action)

@@ -12,6 +12,7 @@ class Speed : public Action {
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void stop() override;
+    void dropTarget() override;
     bool isDone() const override { return !inner_ || inner_->isDone(); }
 
     float speed() const { return speed_; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+
 namespace {
 constexpr float kTimeTolerance = 1e-4f;
 constexpr int kMaxCallsPerFrame = 100;
@@ -9,19 +11,48 @@ constexpr int kMaxCallsPerFrame = 100;
 
 namespace eng {
 
-void Scheduler::scheduleUpdate(Object* target, int priority, bool paused, Callback callback) {
+void Scheduler::Entry::replace(Callback cb) {
+    if (calls > 0)
+        retired.push_back(std::move(callback));
+    callback = std::move(cb);
+}
+
+void Scheduler::Entry::call(Node* node, float dt) {
+    // The call may drop the node's last owner; it dies once the call has returned.
+    Ref<Node> keep = retainIfOwned(node);
+    ++calls;
+    callback(dt);
+    if (--calls == 0 && !retired.empty())
+        retired.clear();
+}
+
+namespace {
+// Entries run while their node is in the running scene and not paused.
+bool active(const Node* node) {
+    return node && node->isRunning() && !node->isPaused();
+}
+}  // namespace
+
+Scheduler::Scheduler() = default;
+Scheduler::~Scheduler() = default;
+
+void Scheduler::scheduleUpdate(Node* target, int priority, Callback callback) {
+    if (!target)
+        return;
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
-            if (u.target == target && !u.removed) {
-                u.callback = std::move(callback);
+            if (u.target == target && u.live()) {
+                u.replace(std::move(callback));
                 return;
             }
         }
     }
-    UpdateEntry entry{target, priority, paused || isTargetPaused(target), false,
-                      std::move(callback)};
+    UpdateEntry entry;
+    entry.target = target;
+    entry.handle = target;
+    entry.callback = std::move(callback);
+    entry.priority = priority;
     if (updating_) {
-        // Inserting now would shift the entries being iterated; merged after the frame.
         pendingUpdates_.push_back(std::move(entry));
         return;
     }
@@ -36,102 +67,135 @@ void Scheduler::insertUpdate(UpdateEntry entry) {
     updates_.insert(pos, std::move(entry));
 }
 
-void Scheduler::unscheduleUpdate(Object* target) {
+void Scheduler::unscheduleUpdate(Node* target) {
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
             if (u.target == target)
-                u.removed = true;
+                markRemoved(u);
         }
     }
     if (!updating_)
         sweep();
 }
 
-void Scheduler::schedule(Object* target, const std::string& key, Callback callback, float interval,
-                         unsigned repeat, float delay, bool paused) {
-    for (auto& t : timers_) {
-        if (t.target == target && t.key == key && !t.removed) {
-            // Scheduling a key again starts it afresh with the new call-back and timing.
-            t.callback = std::move(callback);
-            t.interval = interval;
-            t.repeat = repeat;
-            t.delay = delay;
-            t.elapsed = 0;
-            t.firstCall = true;
-            t.timesCalled = 0;
-            return;
+Scheduler::TimerEntry* Scheduler::findTimer(const Node* target, const std::string& key) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t.target == target && t.key == key && t.live())
+                return &t;
         }
     }
-    timers_.push_back(TimerEntry{target, key, std::move(callback), interval, repeat, delay, 0, true,
-                                 0, paused || isTargetPaused(target), false});
+    return nullptr;
 }
 
-void Scheduler::unschedule(Object* target, const std::string& key) {
-    for (auto& t : timers_) {
-        if (t.target == target && t.key == key)
-            t.removed = true;
+void Scheduler::schedule(Node* target, const std::string& key, Callback callback, float interval,
+                         unsigned repeat, float delay) {
+    if (!target)
+        return;
+    TimerEntry* t = findTimer(target, key);
+    if (!t) {
+        auto& list = updating_ ? pendingTimers_ : timers_;
+        TimerEntry& entry = list.emplace_back();
+        entry.target = target;
+        entry.handle = target;
+        entry.key = key;
+        t = &entry;
+    }
+    // Scheduling a key again starts it afresh with the new call-back and timing.
+    t->replace(std::move(callback));
+    t->interval = interval;
+    t->repeat = repeat;
+    t->delay = delay;
+    t->elapsed = 0;
+    t->firstCall = true;
+    t->timesCalled = 0;
+}
+
+void Scheduler::unschedule(Node* target, const std::string& key) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t.target == target && t.key == key)
+                markRemoved(t);
+        }
     }
     if (!updating_)
         sweep();
 }
 
-bool Scheduler::isScheduled(Object* target, const std::string& key) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const TimerEntry& t) {
-        return t.target == target && t.key == key && !t.removed;
-    });
+bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
+    return const_cast<Scheduler*>(this)->findTimer(target, key) != nullptr;
 }
 
-void Scheduler::unscheduleAll(Object* target) {
-    unscheduleUpdate(target);
-    for (auto& t : timers_) {
-        if (t.target == target)
-            t.removed = true;
+void Scheduler::unscheduleAll(Node* target) {
+    for (auto* list : {&updates_, &pendingUpdates_}) {
+        for (auto& u : *list) {
+            if (u.target == target)
+                markRemoved(u);
+        }
     }
-    std::erase(pausedTargets_, target);
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t.target == target)
+                markRemoved(t);
+        }
+    }
     if (!updating_)
         sweep();
-}
-
-void Scheduler::pauseTarget(Object* target) {
-    for (auto* list : {&updates_, &pendingUpdates_}) {
-        for (auto& u : *list) {
-            if (u.target == target)
-                u.paused = true;
-        }
-    }
-    for (auto& t : timers_) {
-        if (t.target == target)
-            t.paused = true;
-    }
-    if (!isTargetPaused(target))
-        pausedTargets_.push_back(target);
-}
-
-void Scheduler::resumeTarget(Object* target) {
-    for (auto* list : {&updates_, &pendingUpdates_}) {
-        for (auto& u : *list) {
-            if (u.target == target)
-                u.paused = false;
-        }
-    }
-    for (auto& t : timers_) {
-        if (t.target == target)
-            t.paused = false;
-    }
-    std::erase(pausedTargets_, target);
-}
-
-bool Scheduler::isTargetPaused(Object* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
 }
 
 void Scheduler::sweep() {
-    std::vector<UpdateEntry> pending = std::move(pendingUpdates_);
-    pendingUpdates_.clear();
-    for (auto& u : pending)
-        insertUpdate(std::move(u));
-    std::erase_if(updates_, [](const UpdateEntry& u) { return u.removed; });
-    std::erase_if(timers_, [](const TimerEntry& t) { return t.removed; });
+    if (!pendingUpdates_.empty()) {
+        std::vector<UpdateEntry> pending = std::move(pendingUpdates_);
+        pendingUpdates_.clear();
+        for (auto& u : pending)
+            insertUpdate(std::move(u));
+    }
+    if (!pendingTimers_.empty()) {
+        for (auto& t : pendingTimers_)
+            timers_.push_back(std::move(t));
+        pendingTimers_.clear();
+    }
+    if (!needsSweep_)
+        return;
+    needsSweep_ = false;
+    std::erase_if(updates_, [](const UpdateEntry& u) { return !u.live(); });
+    std::erase_if(timers_, [](const TimerEntry& t) { return !t.live(); });
+}
+
+void Scheduler::runTimer(TimerEntry& t, float dt) {
+    Node* node = t.live();
+    if (!active(node)) {
+        if (!node)
+            needsSweep_ = true;  // removed, or its node died without unscheduling
+        return;
+    }
+    t.elapsed += dt;
+    // A long frame catches up on every call that fell due in it, up to a bound.
+    for (int calls = 0; calls < kMaxCallsPerFrame; ++calls) {
+        // The first call waits for the delay when there is one, every later call for the
+        // interval; an interval of 0 fires once every frame.
+        float due = (t.firstCall && t.delay > 0) ? t.delay : t.interval;
+        // Sums of float frame times fall a hair short of round values: allow for that.
+        if (t.elapsed + kTimeTolerance < due)
+            break;
+        float accounted = due > 0 ? due : t.elapsed;
+        t.elapsed = due > 0 ? std::max(0.0f, t.elapsed - due) : 0;
+        t.firstCall = false;
+        bool last = t.repeat != kRepeatForever && t.timesCalled >= t.repeat;
+        ++t.timesCalled;
+        if (last)
+            markRemoved(t);
+        if (calls + 1 == kMaxCallsPerFrame)
+            t.elapsed = 0;  // give up the backlog rather than fall ever further behind
+        const unsigned timesBefore = t.timesCalled;
+        t.call(node, accounted);
+        // Rescheduled from inside the call: the new timing starts with the next frame.
+        if (due <= 0 || t.timesCalled < timesBefore)
+            break;
+        node = t.live();
+        if (!active(node))
+            break;
+    }
 }
 
 void Scheduler::update(float dt) {
@@ -139,49 +203,16 @@ void Scheduler::update(float dt) {
     bool outer = !updating_;
     updating_ = true;
 
-    // Entries added during this frame start with the next one.
-    size_t updateCount = updates_.size();
-    size_t timerCount = timers_.size();
-    for (size_t i = 0; i < updateCount; ++i) {
-        if (updates_[i].removed || updates_[i].paused)
-            continue;
-        Ref<Object> keep(updates_[i].target);
-        Callback cb = updates_[i].callback;  // the call may replace or remove the entry
-        cb(dt);
+    // Entries made during this frame wait in the pending lists and start with the next one.
+    for (UpdateEntry& u : updates_) {
+        Node* node = u.live();
+        if (active(node))
+            u.call(node, dt);
+        else if (!node)
+            needsSweep_ = true;  // removed, or its node died without unscheduling
     }
-
-    for (size_t i = 0; i < timerCount; ++i) {
-        if (timers_[i].removed || timers_[i].paused)
-            continue;
-        timers_[i].elapsed += dt;
-        // A long frame catches up on every call that fell due in it, up to a bound.
-        for (int calls = 0; calls < kMaxCallsPerFrame; ++calls) {
-            // The vector may grow during a call-back: look the entry up again each round.
-            TimerEntry& t = timers_[i];
-            if (t.removed || t.paused)
-                break;
-            // The first call waits for the delay when there is one, every later call for the
-            // interval; an interval of 0 fires once every frame.
-            float due = (t.firstCall && t.delay > 0) ? t.delay : t.interval;
-            // Sums of float frame times fall a hair short of round values: allow for that.
-            if (t.elapsed + kTimeTolerance < due)
-                break;
-            float accounted = due > 0 ? due : t.elapsed;
-            t.elapsed = due > 0 ? std::max(0.0f, t.elapsed - due) : 0;
-            t.firstCall = false;
-            bool last = t.repeat != kRepeatForever && t.timesCalled >= t.repeat;
-            ++t.timesCalled;
-            if (last)
-                t.removed = true;
-            if (calls + 1 == kMaxCallsPerFrame)
-                t.elapsed = 0;  // give up the backlog rather than fall ever further behind
-            Ref<Object> keep(t.target);
-            Callback cb = t.callback;
-            cb(accounted);
-            if (due <= 0)
-                break;
-        }
-    }
+    for (TimerEntry& t : timers_)
+        runTimer(t, dt);
 
     if (outer) {
         updating_ = false;

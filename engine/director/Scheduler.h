@@ -8,35 +8,43 @@
 
 namespace eng {
 
-// Calls per-frame updates and timed selectors of targets. A target is any engine object; the
-// scheduler keeps no reference to it except while calling it, so targets must unschedule
-// themselves before they die (nodes do so on clean-up and in their destructor).
-// Pausing a target suspends its updates and selectors until it is resumed; time does not
-// accumulate for it meanwhile.
+class Node;
+
+// Calls per-frame updates and timed selectors of nodes.
+//
+// - A node's entries run only while the node runs and is not paused (the node owns that state;
+//   see Node); time does not accumulate for it meanwhile.
+// - The scheduler holds weak handles to its targets: an entry whose node is gone is dropped,
+//   even if the node never unscheduled itself.
+// - Call-backs may schedule, reschedule and unschedule anything, their own entry included;
+//   entries added during a frame start with the next one. A call-back replaced or removed while
+//   it runs lives until the call returns. Call-backs are not copied to be called.
 class Scheduler {
   public:
     using Callback = std::function<void(float dt)>;
     static constexpr unsigned kRepeatForever = ~0u;
 
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     // Per-frame update; lower priority numbers run first, equal ones in order of scheduling.
-    void scheduleUpdate(Object* target, int priority, bool paused, Callback callback);
-    void unscheduleUpdate(Object* target);
+    // Scheduling it again replaces the call-back and keeps the place.
+    void scheduleUpdate(Node* target, int priority, Callback callback);
+    void unscheduleUpdate(Node* target);
 
     // A selector called every `interval` seconds (0: every frame), first after `delay`
     // seconds, `repeat` more times after the first call (kRepeatForever for no end). A frame
     // longer than the interval makes every call that fell due in it, each getting the time it
     // accounts for (the delay, then the interval; with interval 0 the frame's time).
     // Scheduling the same key again replaces the call-back and the timing and starts afresh.
-    void schedule(Object* target, const std::string& key, Callback callback, float interval,
-                  unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
-    void unschedule(Object* target, const std::string& key);
-    bool isScheduled(Object* target, const std::string& key) const;
+    void schedule(Node* target, const std::string& key, Callback callback, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0);
+    void unschedule(Node* target, const std::string& key);
+    bool isScheduled(const Node* target, const std::string& key) const;
     // Removes the update and every selector of the target.
-    void unscheduleAll(Object* target);
-
-    void pauseTarget(Object* target);
-    void resumeTarget(Object* target);
-    bool isTargetPaused(Object* target) const;
+    void unscheduleAll(Node* target);
 
     void setTimeScale(float scale) { timeScale_ = scale; }
     float timeScale() const { return timeScale_; }
@@ -44,35 +52,50 @@ class Scheduler {
     void update(float dt);
 
   private:
-    struct UpdateEntry {
-        Object* target;
-        int priority;
-        bool paused;
-        bool removed;
+    struct Entry {
+        Node* target;  // compared by address only; target() tells whether it still lives
+        WeakRef<Node> handle;
         Callback callback;
+        bool removed = false;
+        // A call-back replaced while it runs is kept here until the call returns.
+        int calls = 0;
+        std::vector<Callback> retired;
+        Node* live() const { return removed ? nullptr : handle.get(); }
+        void replace(Callback cb);
+        // Calls back for the entry's node, which the caller found alive.
+        void call(Node* node, float dt);
     };
-    struct TimerEntry {
-        Object* target;
+    struct UpdateEntry : Entry {
+        int priority = 0;
+    };
+    struct TimerEntry : Entry {
         std::string key;
-        Callback callback;
-        float interval;
-        unsigned repeat;
-        float delay;
-        float elapsed;
-        bool firstCall;
-        unsigned timesCalled;
-        bool paused;
-        bool removed;
+        float interval = 0;
+        unsigned repeat = kRepeatForever;
+        float delay = 0;
+        float elapsed = 0;
+        bool firstCall = true;
+        unsigned timesCalled = 0;
     };
     void insertUpdate(UpdateEntry entry);
+    TimerEntry* findTimer(const Node* target, const std::string& key);
+    void runTimer(TimerEntry& t, float dt);
+    void markRemoved(Entry& entry) {
+        entry.removed = true;
+        needsSweep_ = true;
+    }
     void sweep();
 
+    // Entries stay where they are while a frame runs (entries made meanwhile wait in the
+    // pending lists), so a call-back runs from its own entry without being copied.
     std::vector<UpdateEntry> updates_;
     std::vector<UpdateEntry> pendingUpdates_;
     std::vector<TimerEntry> timers_;
-    std::vector<Object*> pausedTargets_;  // targets paused before they scheduled anything
+    std::vector<TimerEntry> pendingTimers_;
     float timeScale_ = 1;
     bool updating_ = false;
+    // Set when an entry was removed (or found dead) since the last sweep.
+    bool needsSweep_ = false;
 };
 
 }  // namespace eng

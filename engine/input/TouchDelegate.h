@@ -27,7 +27,8 @@ class StandardTouchDelegate : public virtual TouchDelegate {
 };
 
 // Gets one touch at a time. Returning true from touchBegan claims the touch: its moves and end
-// then reach this delegate; if the delegate swallows, no later delegate sees the touch at all.
+// then reach this delegate; if the delegate swallows, no later delegate sees the touch at all
+// (one that claimed it before, while it began, still gets its moves and its end).
 class TargetedTouchDelegate : public virtual TouchDelegate {
   public:
     virtual bool touchBegan(Touch*) { return false; }

@@ -28,13 +28,9 @@ struct TouchDispatcher::Entry {
 namespace {
 
 // Keeps the delegate's owner alive across one call, so a delegate that removes itself and drops
-// its last owner inside the call is destroyed only after the call returns. An owner that no Ref
-// manages (count 0) is left alone: retaining and releasing it would destroy it.
+// its last owner inside the call is destroyed only after the call returns.
 Ref<Object> keepAlive(TouchDelegate* delegate) {
-    Object* owner = delegate->touchOwner();
-    if (owner == nullptr || owner->referenceCount() == 0)
-        return nullptr;
-    return Ref<Object>(owner);
+    return retainIfOwned(delegate->touchOwner());
 }
 
 bool before(const auto& a, const auto& b) {
@@ -211,7 +207,11 @@ void TouchDispatcher::dispatchTargeted(const std::vector<EntryPtr>& targeted, To
             }
             if (claims && entry->swallows) {
                 swallowed = true;
-                break;
+                // A touch that began is swallowed here. A claimed one still goes on to its other
+                // claimers: each saw it begin, so each must see it move and end, whatever order
+                // priority changes gave them since.
+                if (phase == Phase::Began)
+                    break;
             }
         }
         if (!swallowed && phase != Phase::Began && isOrphan(touch))

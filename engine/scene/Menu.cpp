@@ -110,7 +110,7 @@ void Menu::touchEnded(Touch* touch) {
 }
 
 void Menu::touchCancelled(Touch*) {
-    Ref<Menu> keep(this);
+    Ref<Menu> keep = retainIfOwned(this);
     stopTracking();
 }
 

@@ -70,7 +70,7 @@ void MenuItem::unselected() {
 void MenuItem::activate() {
     if (!enabled_ || !callback_)
         return;
-    Ref<MenuItem> keep(this);
+    Ref<MenuItem> keep = retainIfOwned(this);
     // A call-back may replace itself (setCallback) while it runs.
     Callback callback = callback_;
     callback(this);

@@ -90,10 +90,14 @@ void Node::addChild(Ref<Node> child, int localZOrder, int tag) {
             return;
         }
     }
+    if (!acceptsChild(*child))
+        return;
     insertChild(child, localZOrder, tag);
-    if (running_) {
+    if (running_ && !child->running_) {
         child->onEnter();
-        child->onEnterTransitionDidFinish();
+        settle(*child);
+        if (child->running_ && child->parent_ == this)
+            child->onEnterTransitionDidFinish();
     }
 }
 
@@ -114,15 +118,23 @@ void Node::removeChild(Node* child, bool cleanup) {
 
 void Node::detachChild(Node* child, bool cleanup) {
     // The child may lose its last reference below; keep it until it is fully detached.
-    Ref<Node> keep(child);
-    if (running_) {
+    Ref<Node> keep = retainIfOwned(child);
+    if (child->running_) {
         child->onExitTransitionDidStart();
-        child->onExit();
+        if (child->running_ && child->parent_ == this)
+            child->onExit();
+    }
+    // Its exit may have moved it elsewhere already; then it is no longer ours to detach.
+    if (child->parent_ != this) {
+        settle(*child);
+        return;
     }
     if (cleanup)
         child->cleanup();
+    if (child->parent_ != this)
+        return;
     child->parent_ = nullptr;
-    auto it = std::find(children_.begin(), children_.end(), keep);
+    auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end())
         children_.erase(it);
 }
@@ -133,10 +145,14 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<Ref<Node>> copy = children_;
-    for (auto& child : copy) {
-        if (child->parent_ == this)
-            detachChild(child.get(), cleanup);
+    // A child's exit may add new children; keep going until none is left (bounded, so a child
+    // that re-adds itself forever cannot hang the program).
+    for (int round = 0; round < 100 && !children_.empty(); ++round) {
+        std::vector<Ref<Node>> copy = children_;
+        for (auto& child : copy) {
+            if (child->parent_ == this)
+                detachChild(child.get(), cleanup);
+        }
     }
 }
 
@@ -175,7 +191,7 @@ void Node::sortChildren() const {
     childrenDirty_ = false;
 }
 
-const std::vector<Ref<Node>>& Node::children() const {
+std::vector<Ref<Node>> Node::children() const {
     sortChildren();
     return children_;
 }
@@ -219,38 +235,33 @@ Rect Node::boundingBox() const {
     return nodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
-Action* Node::run(Ref<Action> action) {
-    if (!action)
-        return nullptr;
-    Action* raw = action.get();
-    Director::shared().actionManager().addAction(std::move(action), this, !running_ || paused_);
-    return raw;
+void Node::runAction(const Ref<Action>& action) {
+    if (action)
+        Director::shared().actionManager().addAction(action, this);
 }
 
 void Node::stopAllActions() {
     Director::shared().actionManager().removeAllActionsFromTarget(this);
 }
 
-void Node::stopAction(Action* action) {
-    Director::shared().actionManager().removeAction(action);
+void Node::stopAction(const Action* action) {
+    Director::shared().actionManager().removeAction(const_cast<Action*>(action), this);
 }
 
 void Node::stopActionByTag(int tag) {
     Director::shared().actionManager().removeActionByTag(tag, this);
 }
 
-Action* Node::getActionByTag(int tag) const {
-    return Director::shared().actionManager().getActionByTag(tag, const_cast<Node*>(this));
+Ref<Action> Node::getActionByTag(int tag) const {
+    return refTo(Director::shared().actionManager().getActionByTag(tag, const_cast<Node*>(this)));
 }
 
 size_t Node::numberOfRunningActions() const {
-    return Director::shared().actionManager().numberOfRunningActionsInTarget(
-        const_cast<Node*>(this));
+    return Director::shared().actionManager().numberOfRunningActionsInTarget(this);
 }
 
 void Node::scheduleUpdate(int priority) {
-    Director::shared().scheduler().scheduleUpdate(this, priority, !running_ || paused_,
-                                                  [this](float dt) { update(dt); });
+    Director::shared().scheduler().scheduleUpdate(this, priority, [this](float dt) { update(dt); });
 }
 
 void Node::unscheduleUpdate() {
@@ -259,8 +270,8 @@ void Node::unscheduleUpdate() {
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
-    Director::shared().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay,
-                                            !running_ || paused_);
+    Director::shared().scheduler().schedule(this, key, std::move(callback), interval, repeat,
+                                            delay);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
@@ -272,51 +283,45 @@ void Node::unschedule(const std::string& key) {
 }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Director::shared().scheduler().isScheduled(const_cast<Node*>(this), key);
+    return Director::shared().scheduler().isScheduled(this, key);
 }
 
 void Node::unscheduleAllSelectors() {
     Director::shared().scheduler().unscheduleAll(this);
 }
 
-void Node::suspend() {
-    Director& d = Director::shared();
-    d.scheduler().pauseTarget(this);
-    d.actionManager().pauseTarget(this);
-}
-
-void Node::unsuspend() {
-    Director& d = Director::shared();
-    d.scheduler().resumeTarget(this);
-    d.actionManager().resumeTarget(this);
-}
-
-void Node::pause() {
-    paused_ = true;
-    suspend();
-}
-
-void Node::resume() {
-    paused_ = false;
-    if (running_)
-        unsuspend();
+// Entering and leaving walk a snapshot of the children. A call may remove this node, move it
+// elsewhere, or move the child; so after every call the walk stops when this node's own state
+// changed (whatever changed it has entered or left the rest), and the child is settled: its
+// running state made to agree with where it now is.
+void Node::settle(Node& node) {
+    const bool shouldRun = node.parent_ && node.parent_->running_;
+    if (node.running_ && !shouldRun)
+        node.onExit();
+    else if (!node.running_ && shouldRun)
+        node.onEnter();
 }
 
 void Node::onEnter() {
     running_ = true;
     std::vector<Ref<Node>> copy = children_;
     for (auto& child : copy) {
-        if (child->parent_ == this)
+        if (!running_)
+            return;
+        if (child->parent_ != this)
+            continue;
+        if (!child->running_)
             child->onEnter();
+        settle(*child);
     }
-    if (!paused_)
-        unsuspend();
 }
 
 void Node::onEnterTransitionDidFinish() {
     std::vector<Ref<Node>> copy = children_;
     for (auto& child : copy) {
-        if (child->parent_ == this)
+        if (!running_)
+            return;
+        if (child->parent_ == this && child->running_)
             child->onEnterTransitionDidFinish();
     }
 }
@@ -324,18 +329,24 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExitTransitionDidStart() {
     std::vector<Ref<Node>> copy = children_;
     for (auto& child : copy) {
-        if (child->parent_ == this)
+        if (!running_)
+            return;
+        if (child->parent_ == this && child->running_)
             child->onExitTransitionDidStart();
     }
 }
 
 void Node::onExit() {
-    suspend();
     running_ = false;
     std::vector<Ref<Node>> copy = children_;
     for (auto& child : copy) {
-        if (child->parent_ == this)
+        if (running_)
+            return;
+        if (child->parent_ != this)
+            continue;
+        if (child->running_)
             child->onExit();
+        settle(*child);
     }
 }
 
@@ -343,8 +354,10 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
     std::vector<Ref<Node>> copy = children_;
-    for (auto& child : copy)
-        child->cleanup();
+    for (auto& child : copy) {
+        if (child->parent_ == this)
+            child->cleanup();
+    }
 }
 
 void Node::visit(Renderer& renderer, const Affine& parentTransform, uint8_t parentOpacity,

@@ -16,15 +16,23 @@ class Renderer;
 // The base of everything in a scene: a transform, children drawn in z order, actions and
 // schedules.
 //
-// Lifetime: a parent holds references to its children; a child knows its parent by a plain
-// pointer. Removing a child "with clean-up" stops its actions and schedules recursively, so no
-// call-back runs on a node that left the scene.
+// Ownership: a parent holds references to its children; a child knows its parent by a plain
+// pointer. A call-back that must reach another node later (a delayed call, a delegate) holds a
+// WeakRef to it, or a Ref if it must keep it alive. Removing a child "with clean-up" stops its
+// actions and schedules recursively, so no call-back runs on a node that left the scene.
 //
-// Pausing: pause() suspends the node's per-frame update, its timed selectors and its actions;
-// resume() lets them go on. An action or schedule started on a paused node waits until the node
-// is resumed; so does one started on a node that is not in the running scene, until it enters.
-// A countdown shown over a paused scene must therefore resume its own labels before it animates
-// them.
+// Running and paused state belong to the node; the scheduler and the action manager read them:
+// - isRunning() is true exactly while the node is in the running scene. A node outside it
+//   never runs its schedules or actions; ones started meanwhile wait until it enters.
+// - pause() suspends the node's own per-frame update, timed selectors and actions (not its
+//   children's); resume() lets them go on, without catching up. The explicit pause survives
+//   leaving and re-entering the scene. A countdown shown over a paused scene must therefore
+//   resume its own labels before it animates them.
+//
+// Re-entry: call-backs (onEnter, onExit, actions, schedules, touches) may add, remove or move
+// any node, their own included. Entering and leaving re-check after every child call that the
+// child still belongs here and the walk is still wanted; children() hands out a snapshot, so
+// walking it while removing is safe.
 class Node : public Object {
   public:
     static constexpr int kInvalidTag = -1;
@@ -90,12 +98,14 @@ class Node : public Object {
     void addChild(Ref<Node> child, int localZOrder, int tag);
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
+    // Removes every child, also those a child's exit adds meanwhile.
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void reorderChild(Node* child, int localZOrder);
     Node* getChildByTag(int tag) const;
-    // Children in drawing order: by local z order, then by order of arrival.
-    const std::vector<Ref<Node>>& children() const;
+    // A snapshot of the children in drawing order (by local z order, then by order of
+    // arrival); changing the tree while walking it is safe.
+    std::vector<Ref<Node>> children() const;
     size_t childrenCount() const { return children_.size(); }
     Node* parent() const { return parent_; }
     int localZOrder() const { return localZ_; }
@@ -114,12 +124,19 @@ class Node : public Object {
     // The content rectangle in the parent's space.
     Rect boundingBox() const;
 
-    // Actions.
-    Action* run(Ref<Action> action);
+    // Actions. run hands the action back; the Ref stays valid after the action ends, and
+    // stopping an action that ended, or one that runs on another node, does nothing.
+    template <class A>
+    Ref<A> run(Ref<A> action) {
+        runAction(action);
+        return action;
+    }
+    void runAction(const Ref<Action>& action);
     void stopAllActions();
-    void stopAction(Action* action);
+    void stopAction(const Action* action);
+    void stopAction(const Ref<Action>& action) { stopAction(action.get()); }
     void stopActionByTag(int tag);
-    Action* getActionByTag(int tag) const;
+    Ref<Action> getActionByTag(int tag) const;
     size_t numberOfRunningActions() const;
 
     // Schedules. The per-frame update calls update(dt).
@@ -134,11 +151,11 @@ class Node : public Object {
     void unscheduleAllSelectors();
 
     // Suspends and resumes the node's own schedules and actions (not its children's).
-    void pause();
-    void resume();
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
     bool isPaused() const { return paused_; }
 
-    // Scene hooks; overrides must call the base.
+    // Scene hooks; overrides must call the base. onEnter and onExit may change the tree.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
@@ -157,6 +174,13 @@ class Node : public Object {
                Color3 parentColor) const;
     virtual void draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3 color) const;
 
+  protected:
+    // Every addChild asks this first; a subclass may refuse a child (and log why) or note it.
+    virtual bool acceptsChild(const Node& child) const {
+        (void)child;
+        return true;
+    }
+
   private:
     // This node's opacity and colour given its parent's displayed ones.
     uint8_t cascadedOpacity(uint8_t parentOpacity) const;
@@ -164,9 +188,8 @@ class Node : public Object {
     void insertChild(Ref<Node> child, int z, int tag);
     void detachChild(Node* child, bool cleanup);
     void sortChildren() const;
-    // Pauses the node's schedules and actions without changing the explicit pause flag.
-    void suspend();
-    void unsuspend();
+    // After a call-back that may have moved it: running exactly when its parent runs.
+    static void settle(Node& node);
 
     Vec2 position_;
     Vec2 anchor_;

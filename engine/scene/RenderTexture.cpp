@@ -15,17 +15,12 @@ Ref<RenderTexture> RenderTexture::create(int width, int height) {
     return rt;
 }
 
-RenderTexture::~RenderTexture() {
-    renderer_.reset();
-}
-
 bool RenderTexture::initWithSize(int width, int height) {
-    target_ = OffscreenTarget::create(width, height);
-    if (!target_) {
+    canvas_ = makeOffscreenCanvas(width, height, Director::shared().designSize());
+    if (!canvas_) {
         log("RenderTexture: cannot make a %d x %d picture", width, height);
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(target_->renderer(), Director::shared().designSize());
     texture_ = Texture::createFromPixels(width, height,
                                          std::vector<uint8_t>(size_t(width) * size_t(height) * 4));
     if (!texture_)
@@ -35,23 +30,23 @@ bool RenderTexture::initWithSize(int width, int height) {
 }
 
 void RenderTexture::begin() {
-    renderer_->setDesignSize(Director::shared().designSize());
-    renderer_->beginFrame();
+    canvas_->setDesignSize(Director::shared().designSize());
+    canvas_->renderer().beginFrame();
     drawing_ = true;
 }
 
 void RenderTexture::visitNode(const Node& node) {
     if (!drawing_)
         begin();
-    node.visit(*renderer_, Affine::identity(), 255, Color3::white());
+    node.visit(canvas_->renderer(), Affine::identity(), 255, Color3::white());
 }
 
 void RenderTexture::end() {
     if (!drawing_)
         return;
     drawing_ = false;
-    renderer_->endFrame();
-    RendererPixels pixels = target_->readPixels();
+    canvas_->renderer().endFrame();
+    RendererPixels pixels = canvas_->readPixels();
     if (pixels)
         texture_->setPixels(pixels.width, pixels.height, std::move(pixels.rgba));
 }

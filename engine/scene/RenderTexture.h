@@ -4,8 +4,7 @@
 #include <string>
 
 #include "engine/anim/Texture.h"
-#include "engine/render/OffscreenTarget.h"
-#include "engine/render/SdlRenderer.h"
+#include "engine/render/OffscreenCanvas.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -18,13 +17,12 @@ class RenderTexture : public Node {
   public:
     // Null (logged) when the picture cannot be made.
     static Ref<RenderTexture> create(int width, int height);
-    ~RenderTexture() override;
 
     bool initWithSize(int width, int height);
 
     // Clears the picture to opaque black and starts drawing into it.
     void begin();
-    Renderer& renderer() { return *renderer_; }
+    Renderer& renderer() { return canvas_->renderer(); }
     // Draws a node tree as the root of the picture (identity parent transform).
     void visitNode(const Node& node);
     // Finishes drawing and copies the picture into texture().
@@ -34,8 +32,8 @@ class RenderTexture : public Node {
     bool drawRunningScene();
 
     Texture* texture() const { return texture_.get(); }
-    int pixelWidth() const { return target_->width(); }
-    int pixelHeight() const { return target_->height(); }
+    int pixelWidth() const { return canvas_->pixelWidth(); }
+    int pixelHeight() const { return canvas_->pixelHeight(); }
 
     // Writes the picture as a PNG file. A relative path is taken inside the writable directory.
     // False with a log line when it cannot be written.
@@ -45,9 +43,7 @@ class RenderTexture : public Node {
               Color3 color) const override;
 
   private:
-    // Declared before the renderer, which must go first.
-    Ref<OffscreenTarget> target_;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<OffscreenCanvas> canvas_;
     Ref<Texture> texture_;
     bool drawing_ = false;
 };

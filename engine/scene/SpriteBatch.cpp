@@ -27,27 +27,13 @@ bool SpriteBatch::initWithTexture(Ref<Texture> texture, int /*capacity*/) {
     return true;
 }
 
-void SpriteBatch::checkTexture(const Node* child) const {
-    const auto* sprite = dynamic_cast<const Sprite*>(child);
+bool SpriteBatch::acceptsChild(const Node& child) const {
+    const auto* sprite = dynamic_cast<const Sprite*>(&child);
     if (sprite && sprite->texture() != texture_.get()) {
         log("SpriteBatch: a sprite of another texture joins the batch of %s",
             texture_->path().c_str());
     }
-}
-
-void SpriteBatch::addChild(Ref<Node> child) {
-    checkTexture(child.get());
-    Node::addChild(std::move(child));
-}
-
-void SpriteBatch::addChild(Ref<Node> child, int localZOrder) {
-    checkTexture(child.get());
-    Node::addChild(std::move(child), localZOrder);
-}
-
-void SpriteBatch::addChild(Ref<Node> child, int localZOrder, int tag) {
-    checkTexture(child.get());
-    Node::addChild(std::move(child), localZOrder, tag);
+    return true;
 }
 
 }  // namespace eng

@@ -26,13 +26,11 @@ class SpriteBatch : public Node {
 
     Texture* texture() const { return texture_.get(); }
 
-    void addChild(Ref<Node> child);
-    void addChild(Ref<Node> child, int localZOrder);
-    void addChild(Ref<Node> child, int localZOrder, int tag);
+  protected:
+    // Logs a sprite of another texture, however it is added; it is still accepted.
+    bool acceptsChild(const Node& child) const override;
 
   private:
-    void checkTexture(const Node* child) const;
-
     Ref<Texture> texture_;
 };
 

@@ -84,7 +84,7 @@ TEST_F(ActionLifetimeTest, CallBackMayStopItsNodesActionsAndStartNewOnes) {
 
 TEST_F(ActionLifetimeTest, CallBackMayStopItsOwnSequence) {
     Node* n = addNode();
-    Action* seq = nullptr;
+    Ref<Action> seq;
     seq = n->run(act::sequence(act::delay(0.25f), act::call([&] { n->stopAction(seq); }),
                                mark("after", &events_), act::moveBy(1, {10, 0})));
     tick(0);
@@ -200,6 +200,66 @@ TEST_F(ActionLifetimeTest, ActionsHoldNoReferenceToTheirTarget) {
     }
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(move->target(), nullptr);
+}
+
+TEST_F(ActionLifetimeTest, AKeptHandleOutlivesItsActionAndStopsOnlyItsOwnNode) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Ref<MoveBy> move = a->run(act::moveBy(0.5f, {10, 0}));
+    tick(0);
+    tick(0.5f);
+    ASSERT_EQ(a->numberOfRunningActions(), 0u);  // finished: the manager let go of it
+    EXPECT_EQ(move->target(), nullptr);
+    a->stopAction(move);  // stopping what ended does nothing
+
+    Ref<RotateBy> spin = b->run(act::rotateBy(1, 90));
+    a->stopAction(spin);  // nor does stopping another node's action
+    a->stopActionByTag(Action::kInvalidTag);
+    EXPECT_EQ(b->numberOfRunningActions(), 1u);
+    tick(0);
+    tick(0.5f);
+    EXPECT_FLOAT_EQ(b->rotation(), 45);
+    b->stopAction(spin);
+    EXPECT_EQ(b->numberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionLifetimeTest, AnActionWhoseNodeDiedMayRunOnAnotherNode) {
+    Ref<Sequence> walk = act::sequence(act::moveBy(1, {10, 0}), act::moveBy(1, {0, 10}));
+    bool destroyed = false;
+    {
+        Node* doomed = addWatched(&destroyed);
+        doomed->run(walk);
+        tick(0);
+        tick(1.5f);
+        doomed->removeFromParent(false);  // no clean-up: it dies with the walk running
+    }
+    ASSERT_TRUE(destroyed);
+    EXPECT_EQ(walk->target(), nullptr);
+
+    LogCapture logs;
+    Node* other = addNode();
+    other->run(walk);
+    tick(0);
+    tick(2);
+    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_FLOAT_EQ(other->positionX(), 10);
+    EXPECT_FLOAT_EQ(other->positionY(), 10);
+}
+
+// A node no Ref owns (here on the stack) is never retained around its call-backs: retaining and
+// releasing it would destroy it.
+TEST_F(ActionLifetimeTest, ANodeNoRefOwnsSurvivesItsActionsAndSchedules) {
+    Node onStack;
+    onStack.onEnter();
+    int calls = 0;
+    onStack.run(act::repeatForever(act::sequence(act::delay(0.1f), act::call([&] { ++calls; }))));
+    onStack.schedule("tick", [&](float) { ++calls; });
+    tick(0);
+    tick(0.1f);
+    tick(0.1f);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(onStack.referenceCount(), 0);
+    onStack.onExit();
 }
 
 }  // namespace

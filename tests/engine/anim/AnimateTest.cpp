@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/action/Actions.h"
 #include "engine/anim/AnimationCache.h"
 #include "engine/director/Director.h"
@@ -105,6 +107,41 @@ TEST_F(AnimateTest, PlaysInsideASequenceAndARepeat) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 0, 1, 2, 2, 2}));
     EXPECT_EQ(seenAtCall, (std::vector<int>{2}));
+}
+
+// The game's animation catalogue changes shared delays after scripts were built; composites
+// must be timed by the delay in force when they start, not when they were made.
+TEST_F(AnimateTest, CompositesBuiltBeforeADelayChangeFollowTheNewDelay) {
+    using namespace eng::act;
+    struct Case {
+        const char* what;
+        std::function<Ref<eng::FiniteTimeAction>(Ref<Animation>)> wrap;
+        float endsAt;  // with three frames of 0.25 s
+    };
+    const Case cases[] = {
+        {"sequence", [](Ref<Animation> a) { return sequence(animate(a), delay(0.25f)); }, 1.0f},
+        {"spawn", [](Ref<Animation> a) { return spawn(animate(a), delay(0.25f)); }, 0.75f},
+        {"repeat", [](Ref<Animation> a) { return repeat(animate(a), 2); }, 1.5f},
+        {"eased", [](Ref<Animation> a) { return easeSineIn(animate(a)); }, 0.75f},
+        {"nested", [](Ref<Animation> a) { return sequence(repeat(sequence(animate(a)), 1)); },
+         0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ref<Animation> animation = threeFrames(0.05f);
+        Ref<eng::FiniteTimeAction> action = c.wrap(animation);
+        animation->setDelayPerUnit(0.25f);
+        bool called = false;
+        sprite_->run(eng::act::sequence(action, eng::act::call([&] { called = true; })));
+        Director::shared().tick(0);
+        float t = 0;
+        while (!called && t < 5) {
+            Director::shared().tick(0.05f);
+            t += 0.05f;
+        }
+        EXPECT_NEAR(t, c.endsAt, 0.026f);
+        sprite_->stopAllActions();
+    }
 }
 
 TEST_F(AnimateTest, EmptyAnimationsAndOtherTargetsEndAtOnce) {

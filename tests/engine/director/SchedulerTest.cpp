@@ -1,46 +1,53 @@
 #include "engine/director/Scheduler.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-using eng::Object;
+using eng::Node;
 using eng::Ref;
 using eng::Scheduler;
 
 namespace {
 
-struct Target : Object {};
+// A node in the running scene, as scheduled nodes normally are.
+Ref<Node> makeTarget() {
+    Ref<Node> n = Node::create();
+    n->onEnter();
+    return n;
+}
 
 TEST(Scheduler, UpdatesRunByPriorityThenOrderOfScheduling) {
     Scheduler s;
     std::vector<std::string> calls;
-    Ref<Target> a = eng::makeRef<Target>(), b = eng::makeRef<Target>(), c = eng::makeRef<Target>();
-    s.scheduleUpdate(a.get(), 0, false, [&](float) { calls.push_back("a"); });
-    s.scheduleUpdate(b.get(), -5, false, [&](float) { calls.push_back("b"); });
-    s.scheduleUpdate(c.get(), 0, false, [&](float) { calls.push_back("c"); });
+    Ref<Node> a = makeTarget(), b = makeTarget(), c = makeTarget();
+    s.scheduleUpdate(a.get(), 0, [&](float) { calls.push_back("a"); });
+    s.scheduleUpdate(b.get(), -5, [&](float) { calls.push_back("b"); });
+    s.scheduleUpdate(c.get(), 0, [&](float) { calls.push_back("c"); });
     s.update(0.016f);
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
 }
 
 TEST(Scheduler, PausedTargetNeitherRunsNorAccumulatesTime) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
+    Ref<Node> t = makeTarget();
     int updates = 0;
     std::vector<float> fired;
-    s.scheduleUpdate(t.get(), 0, false, [&](float) { ++updates; });
+    s.scheduleUpdate(t.get(), 0, [&](float) { ++updates; });
     s.schedule(
         t.get(), "tick", [&](float dt) { fired.push_back(dt); }, 1.0f);
 
     s.update(0.6f);
-    s.pauseTarget(t.get());
+    t->pause();
     for (int i = 0; i < 10; ++i)
         s.update(0.6f);
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(fired.empty());
 
-    s.resumeTarget(t.get());
+    t->resume();
     s.update(0.3f);  // 0.9 s of unpaused time: not yet due
     EXPECT_TRUE(fired.empty());
     s.update(0.2f);
@@ -51,14 +58,14 @@ TEST(Scheduler, PausedTargetNeitherRunsNorAccumulatesTime) {
 
 TEST(Scheduler, ScheduleOnAPausedTargetWaitsForResume) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
-    s.pauseTarget(t.get());
+    Ref<Node> t = makeTarget();
+    t->pause();
     int calls = 0;
     s.schedule(
         t.get(), "once", [&](float) { ++calls; }, 0, 0, 0.5f);
     s.update(1.0f);
     EXPECT_EQ(calls, 0);
-    s.resumeTarget(t.get());
+    t->resume();
     s.update(0.5f);
     EXPECT_EQ(calls, 1);
     s.update(1.0f);
@@ -68,7 +75,7 @@ TEST(Scheduler, ScheduleOnAPausedTargetWaitsForResume) {
 
 TEST(Scheduler, DelayIntervalAndRepeatCount) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
+    Ref<Node> t = makeTarget();
     std::vector<int> frames;
     int frame = 0;
     // First call after 0.3 s, then every 0.2 s, two more times.
@@ -81,7 +88,7 @@ TEST(Scheduler, DelayIntervalAndRepeatCount) {
 
 TEST(Scheduler, IntervalsKeepTimeOverManyFramesAndCatchUpOnLongOnes) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
+    Ref<Node> t = makeTarget();
     std::vector<int> frames;
     int frame = 0;
     s.schedule(
@@ -107,7 +114,7 @@ TEST(Scheduler, IntervalsKeepTimeOverManyFramesAndCatchUpOnLongOnes) {
 
 TEST(Scheduler, SchedulingAKeyAgainReplacesItsCallbackAndTiming) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
+    Ref<Node> t = makeTarget();
     std::vector<std::string> calls;
     s.schedule(
         t.get(), "k", [&](float) { calls.push_back("old"); }, 0, 0, 5.0f);
@@ -121,16 +128,16 @@ TEST(Scheduler, SchedulingAKeyAgainReplacesItsCallbackAndTiming) {
 
 TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringTheFrame) {
     Scheduler s;
-    Ref<Target> a = eng::makeRef<Target>(), b = eng::makeRef<Target>();
+    Ref<Node> a = makeTarget(), b = makeTarget();
     int aCalls = 0, bCalls = 0, lateCalls = 0;
-    s.scheduleUpdate(a.get(), 0, false, [&](float) {
+    s.scheduleUpdate(a.get(), 0, [&](float) {
         ++aCalls;
         s.unscheduleUpdate(b.get());
-        s.scheduleUpdate(a.get(), 0, false, [&](float) { ++aCalls; });
+        s.scheduleUpdate(a.get(), 0, [&](float) { ++aCalls; });
         s.schedule(
             b.get(), "late", [&](float) { ++lateCalls; }, 0);
     });
-    s.scheduleUpdate(b.get(), 1, false, [&](float) { ++bCalls; });
+    s.scheduleUpdate(b.get(), 1, [&](float) { ++bCalls; });
     s.update(0.1f);
     EXPECT_EQ(aCalls, 1);
     EXPECT_EQ(bCalls, 0);
@@ -141,12 +148,75 @@ TEST(Scheduler, CallbacksMayUnscheduleAndScheduleDuringTheFrame) {
 
 TEST(Scheduler, TimeScaleStretchesTime) {
     Scheduler s;
-    Ref<Target> t = eng::makeRef<Target>();
+    Ref<Node> t = makeTarget();
     float seen = 0;
-    s.scheduleUpdate(t.get(), 0, false, [&](float dt) { seen = dt; });
+    s.scheduleUpdate(t.get(), 0, [&](float dt) { seen = dt; });
     s.setTimeScale(0.5f);
     s.update(0.2f);
     EXPECT_FLOAT_EQ(seen, 0.1f);
+}
+
+// A node that dies without unscheduling itself from this scheduler (nodes only unschedule from
+// the director's): its entries are dropped, never called on freed memory.
+TEST(Scheduler, EntriesOfANodeThatDiedAreDropped) {
+    Scheduler s;
+    int calls = 0;
+    {
+        Ref<Node> doomed = makeTarget();
+        s.scheduleUpdate(doomed.get(), 0, [&](float) { ++calls; });
+        s.schedule(
+            doomed.get(), "k", [&](float) { ++calls; }, 0);
+        s.update(0.1f);
+    }
+    s.update(0.1f);
+    EXPECT_EQ(calls, 2);
+    Ref<Node> fresh = makeTarget();
+    EXPECT_FALSE(s.isScheduled(fresh.get(), "k"));
+}
+
+// Counts the copies made of it.
+struct CopyCounter {
+    int* copies;
+    std::string payload = "a capture long enough to need the heap when copied";
+    CopyCounter(int* c) : copies(c) {}
+    CopyCounter(const CopyCounter& o) : copies(o.copies), payload(o.payload) { ++*copies; }
+    CopyCounter(CopyCounter&&) = default;
+    void operator()(float) const {}
+};
+
+TEST(Scheduler, CallbacksAreCalledWithoutBeingCopied) {
+    Scheduler s;
+    Ref<Node> t = makeTarget();
+    int copies = 0;
+    s.scheduleUpdate(t.get(), 0, CopyCounter(&copies));
+    s.schedule(t.get(), "k", CopyCounter(&copies), 0);
+    s.schedule(t.get(), "slow", CopyCounter(&copies), 0.05f);
+    copies = 0;
+    for (int i = 0; i < 10; ++i)
+        s.update(0.1f);
+    EXPECT_EQ(copies, 0);
+}
+
+// Rescheduling a key from inside its own call-back replaces the running call-back; the old one,
+// with its captures, stays alive until it returns.
+TEST(Scheduler, ACallbackReplacedDuringItsOwnCallLivesUntilItReturns) {
+    Scheduler s;
+    Ref<Node> t = makeTarget();
+    std::vector<std::string> calls;
+    auto label = std::make_shared<std::string>("first");
+    s.schedule(
+        t.get(), "k",
+        [&, label](float) {
+            s.schedule(
+                t.get(), "k", [&](float) { calls.push_back("second"); }, 0);
+            s.scheduleUpdate(t.get(), 0, [&](float) { calls.push_back("update"); });
+            calls.push_back(*label);  // the capture is still there
+        },
+        0);
+    label.reset();
+    s.update(0.1f);
+    s.update(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "update", "second"}));
 }
 
 }  // namespace

@@ -159,5 +159,29 @@ TEST_F(TouchDispatcherChange, RemoveAllDuringDispatchStopsEveryLaterCall) {
     EXPECT_THAT(log.take(), IsEmpty());
 }
 
+// A finger claimed by a watcher that passes it on and by a button that swallows it: moving the
+// watcher behind the button while the finger is down must not cost the watcher its end.
+TEST_F(TouchDispatcherChange, AClaimEndsAtEveryClaimerWhateverTheirOrderBecameMeanwhile) {
+    TargetedProbe watcher("watcher", log), button("button", log);
+    StandardProbe layer("layer", log);
+    watcher.claim = claimAll;
+    button.claim = claimAll;
+    dispatcher.addTargetedDelegate(&watcher, 0, false);
+    dispatcher.addTargetedDelegate(&button, 5, true);
+    dispatcher.addStandardDelegate(&layer, 0);
+    dispatcher.touchesBegan({one.get()});
+    EXPECT_THAT(log.take(), ElementsAre("watcher began 1", "button began 1"));
+
+    dispatcher.setPriority(&watcher, 10);
+    dispatcher.touchesMoved({one.get()});
+    EXPECT_THAT(log.take(), ElementsAre("button moved 1", "watcher moved 1"));
+    dispatcher.touchesEnded({one.get()});
+    EXPECT_THAT(log.take(), ElementsAre("button ended 1", "watcher ended 1"));
+
+    // A new finger now meets the button first, which swallows it.
+    dispatcher.touchesBegan({two.get()});
+    EXPECT_THAT(log.take(), ElementsAre("button began 2"));
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -62,7 +62,8 @@ class SdlRendererTest : public PictureFixture {
 
 TEST_F(SdlRendererTest, ConsecutiveQuadsOfOneTextureAndBlendShareADrawCall) {
     open(32, 32, {32, 32});
-    Ref<Texture> a = solid(2, 2, kRed), b = solid(2, 2, {0, 0, 255, 255});
+    Ref<Texture> aRef = solid(2, 2, kRed), bRef = solid(2, 2, {0, 0, 255, 255});
+    Texture *a = aRef.get(), *b = bRef.get();
     struct Case {
         const char* what;
         std::vector<std::pair<Texture*, BlendMode>> sprites;

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteBatch.h"
+#include "tests/engine/support/LogCapture.h"
 
 using eng::Node;
 using eng::Rect;
@@ -167,6 +171,115 @@ TEST_F(NodeTest, NodeDyingWithRunningActionsDropsThemWithoutStopping) {
     EXPECT_FALSE(stopped);
     EXPECT_EQ(eng::Director::shared().actionManager().numberOfRunningActionsInTarget(nullptr), 0u);
     eng::Director::shared().tick(0.1f);
+}
+
+// A node whose entering or leaving runs a side effect first, as overlays that remove or move
+// themselves do.
+class HookedNode : public Node {
+  public:
+    std::function<void()> onEnterHook, onExitHook;
+    void onEnter() override {
+        if (onEnterHook)
+            onEnterHook();
+        Node::onEnter();
+    }
+    void onExit() override {
+        if (onExitHook)
+            onExitHook();
+        Node::onExit();
+    }
+};
+
+// Counts the calls of an every-frame selector on each of three siblings.
+struct Siblings {
+    Ref<Node> parent = Node::create();
+    Ref<HookedNode> first = eng::makeRef<HookedNode>();
+    Ref<Node> second = Node::create(), third = Node::create();
+    int calls[3] = {0, 0, 0};
+    Siblings() {
+        parent->addChild(first);
+        parent->addChild(second);
+        parent->addChild(third);
+        Node* nodes[] = {first.get(), second.get(), third.get()};
+        for (int i = 0; i < 3; ++i)
+            nodes[i]->schedule("k", [this, i](float) { ++calls[i]; });
+    }
+    void expectRunning(bool running) const {
+        EXPECT_EQ(first->isRunning(), running);
+        EXPECT_EQ(second->isRunning(), running);
+        EXPECT_EQ(third->isRunning(), running);
+    }
+};
+
+TEST_F(NodeTest, AChildEnteringThatRemovesItsParentLeavesNoSiblingRunningOutside) {
+    Siblings s;
+    s.first->onEnterHook = [&] { s.parent->removeFromParent(false); };
+    scene->addChild(s.parent);
+    EXPECT_EQ(s.parent->parent(), nullptr);
+    EXPECT_FALSE(s.parent->isRunning());
+    s.expectRunning(false);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(s.calls[1] + s.calls[2], 0);
+
+    // The same when the child removes a sibling that has not entered yet.
+    s.first->onEnterHook = [&] { s.third->removeFromParent(false); };
+    scene->addChild(s.parent);
+    EXPECT_TRUE(s.second->isRunning());
+    EXPECT_FALSE(s.third->isRunning());
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(s.calls[1], 1);
+    EXPECT_EQ(s.calls[2], 0);
+}
+
+TEST_F(NodeTest, AChildLeavingThatMovesItsParentBackIntoTheSceneLeavesTheTreeWhole) {
+    Ref<Node> holder = Node::create(), elsewhere = Node::create();
+    scene->addChild(holder);
+    scene->addChild(elsewhere);
+    Siblings s;
+    holder->addChild(s.parent);
+    s.first->onExitHook = [&] {
+        s.first->onExitHook = nullptr;
+        s.parent->removeFromParent(false);
+        elsewhere->addChild(s.parent);
+    };
+    holder->removeChild(s.parent.get(), false);
+    EXPECT_EQ(s.parent->parent(), elsewhere.get());
+    EXPECT_EQ(elsewhere->childrenCount(), 1u);
+    EXPECT_EQ(holder->childrenCount(), 0u);
+    s.expectRunning(true);
+    eng::Director::shared().tick(0.1f);
+    EXPECT_EQ(s.calls[0] + s.calls[1] + s.calls[2], 3);
+}
+
+TEST_F(NodeTest, WalkingTheChildrenWhileRemovingThemIsSafe) {
+    Ref<Node> parent = Node::create();
+    for (int i = 0; i < 5; ++i)
+        parent->addChild(Node::create(), 4 - i);
+    scene->addChild(parent);
+    for (auto& child : parent->children())
+        child->removeFromParent();
+    EXPECT_EQ(parent->childrenCount(), 0u);
+
+    // A child whose exit adds a new child is removed, and so is the newcomer.
+    Ref<HookedNode> hooked = eng::makeRef<HookedNode>();
+    hooked->onExitHook = [&] { parent->addChild(Node::create()); };
+    parent->addChild(hooked);
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->childrenCount(), 0u);
+}
+
+TEST_F(NodeTest, ASpriteBatchSeesItsChildrenHoweverTheyAreAdded) {
+    auto red = eng::Texture::createFromPixels(1, 1, std::vector<uint8_t>{255, 0, 0, 255});
+    auto blue = eng::Texture::createFromPixels(1, 1, std::vector<uint8_t>{0, 0, 255, 255});
+    Ref<eng::SpriteBatch> batch = eng::SpriteBatch::createWithTexture(red);
+    eng::test::LogCapture log;
+    Node& asNode = *batch;
+    asNode.addChild(eng::Sprite::createWithTexture(red));
+    EXPECT_TRUE(log.lines.empty());
+    asNode.addChild(eng::Sprite::createWithTexture(blue), 3, 7);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("SpriteBatch: a sprite of another texture joins the batch", 0),
+              0u);
 }
 
 }  // namespace
