@@ -67,13 +67,26 @@ void Scheduler::insertUpdate(UpdateEntry entry) {
     updates_.insert(pos, std::move(entry));
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+void Scheduler::markUpdatesRemoved(const Node* target) {
     for (auto* list : {&updates_, &pendingUpdates_}) {
         for (auto& u : *list) {
             if (u.target == target)
                 markRemoved(u);
         }
     }
+}
+
+void Scheduler::markTimersRemoved(const Node* target, const std::string* key) {
+    for (auto* list : {&timers_, &pendingTimers_}) {
+        for (auto& t : *list) {
+            if (t.target == target && (!key || t.key == *key))
+                markRemoved(t);
+        }
+    }
+}
+
+void Scheduler::unscheduleUpdate(Node* target) {
+    markUpdatesRemoved(target);
     if (!updating_)
         sweep();
 }
@@ -112,12 +125,7 @@ void Scheduler::schedule(Node* target, const std::string& key, Callback callback
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    for (auto* list : {&timers_, &pendingTimers_}) {
-        for (auto& t : *list) {
-            if (t.target == target && t.key == key)
-                markRemoved(t);
-        }
-    }
+    markTimersRemoved(target, &key);
     if (!updating_)
         sweep();
 }
@@ -127,18 +135,8 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto* list : {&updates_, &pendingUpdates_}) {
-        for (auto& u : *list) {
-            if (u.target == target)
-                markRemoved(u);
-        }
-    }
-    for (auto* list : {&timers_, &pendingTimers_}) {
-        for (auto& t : *list) {
-            if (t.target == target)
-                markRemoved(t);
-        }
-    }
+    markUpdatesRemoved(target);
+    markTimersRemoved(target, nullptr);
     if (!updating_)
         sweep();
 }

@@ -84,6 +84,9 @@ class Scheduler {
         entry.removed = true;
         needsSweep_ = true;
     }
+    void markUpdatesRemoved(const Node* target);
+    // Every timer of the target, or the one of the key when there is one.
+    void markTimersRemoved(const Node* target, const std::string* key);
     void sweep();
 
     // Entries stay where they are while a frame runs (entries made meanwhile wait in the
