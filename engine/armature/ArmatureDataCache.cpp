@@ -72,7 +72,9 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
         std::string plist = Files::normalizedPath(folder + sheet.plist);
         std::string image = sheet.image.empty() ? withPngExtension(plist)
                                                 : Files::normalizedPath(folder + sheet.image);
-        addSheet(plist, image, loaded);
+        if (!addSheet(plist, image, loaded))
+            log("ArmatureDataCache: %s: its sheet %s is not loaded", file.c_str(),
+                sheet.plist.c_str());
     }
     return true;
 }
@@ -110,20 +112,21 @@ void ArmatureDataCache::remove(Table<T>& table, const std::string& fileKey,
     }
 }
 
-void ArmatureDataCache::addSheet(const std::string& plist, const std::string& image,
+bool ArmatureDataCache::addSheet(const std::string& plist, const std::string& image,
                                  LoadedFile& into) {
     for (const std::string& s : into.sheets) {
         if (s == plist)
-            return;
+            return true;
     }
     auto it = sheetUsers_.find(plist);
     if (it == sheetUsers_.end()) {
         if (!SpriteFrameCache::shared().addSpriteFramesWithFile(plist, image))
-            return;  // logged by the sprite-frame cache
+            return false;
         it = sheetUsers_.emplace(plist, 0).first;
     }
     ++it->second;
     into.sheets.push_back(plist);
+    return true;
 }
 
 void ArmatureDataCache::releaseSheet(const std::string& plist) {

@@ -62,7 +62,8 @@ class ArmatureDataCache {
     static void remove(Table<T>& table, const std::string& fileKey,
                        const std::vector<std::string>& names);
     void removeByKey(const std::string& key);
-    void addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
+    // False when the sheet cannot be loaded.
+    bool addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
     void releaseSheet(const std::string& plist);
 
     std::unordered_map<std::string, LoadedFile> files_;

@@ -228,7 +228,7 @@ void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out)
     Json root;
     try {
         root = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double
         cx.report.problem(format("not JSON (%s)", e.what()));
         return;
     }

@@ -49,6 +49,19 @@ class ArmatureFixture : public PictureFixture {
                   sheet(entries, format(2) + str("textureFileName", base + ".png")));
     }
 
+    // "<name>.ExportJson" holding armature `name` with one bone "b" that shows "dot.png" (2 x 2,
+    // sheet "<name>0"), and the movements given as the JSON text of the entries of mov_data.
+    void writeOneBoneArmature(const std::string& name, const std::string& movements) {
+        writeSheet(name + "0", {{"dot.png", 2, 2}});
+        writeFile(name + ".ExportJson",
+                  R"({"armature_data": [{"name": ")" + name +
+                      R"(", "version": 1.6, "bone_data": [{"name": "b", "display_data": [)"
+                      R"({"name": "dot.png", "displayType": 0}]}]}],)"
+                      R"("animation_data": [{"name": ")" +
+                      name + R"(", "mov_data": [)" + movements + R"(]}],)" +
+                      R"("config_file_path": [")" + name + R"(0.plist"]})");
+    }
+
     // Adds the file to the armature data cache and makes the armature.
     eng::Ref<eng::Armature> load(const std::string& file, const std::string& name) {
         EXPECT_TRUE(eng::ArmatureDataCache::shared().addArmatureFileInfo(file)) << file;

@@ -226,17 +226,10 @@ TEST_F(ArmaturePoseTest, AWrittenTransformHoldsUntilTheBoneIsResetOrMovedAgain) 
 }
 
 TEST_F(ArmaturePoseTest, DelayedLoopingTrackLagsByItsFractionOfAPass) {
-    writeSheet("lag0", {{"dot.png", 2, 2}});
-    writeFile("lag.ExportJson", R"({
-      "armature_data": [{"name": "Lag", "version": 1.6, "bone_data": [
-        {"name": "b", "display_data": [{"name": "dot.png", "displayType": 0}]}]}],
-      "animation_data": [{"name": "Lag", "mov_data": [
-        {"name": "run", "dr": 11, "lp": true, "drTW": 10, "mov_bone_data": [
-          {"name": "b", "dl": 0.25, "frame_data": [
-            {"fi": 0, "x": 0.0, "evt": "start"}, {"fi": 10, "x": 10.0}]}]}]}],
-      "config_file_path": ["lag0.plist"]
-    })");
-    Ref<Armature> a = load("lag.ExportJson", "Lag");
+    writeOneBoneArmature("Lag", R"({"name": "run", "dr": 11, "lp": true, "drTW": 10,
+        "mov_bone_data": [{"name": "b", "dl": 0.25, "frame_data": [
+          {"fi": 0, "x": 0.0, "evt": "start"}, {"fi": 10, "x": 10.0}]}]})");
+    Ref<Armature> a = load("Lag.ExportJson", "Lag");
     ASSERT_TRUE(a);
     std::vector<std::string> events;
     a->getAnimation()->setFrameEventCallback(
