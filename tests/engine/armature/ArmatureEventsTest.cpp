@@ -249,6 +249,25 @@ TEST_F(ArmatureEventsTest, AHandlerRemovingTheArmatureEndsTheFramesEvents) {
     EXPECT_EQ(events, (std::vector<std::string>{"frame a"}));
 }
 
+TEST_F(ArmatureEventsTest, TheSceneClockDrivesItOnlyWhileItIsInTheRunningScene) {
+    Ref<Armature> a = Armature::create("Chain");
+    ASSERT_TRUE(a);
+    a->getAnimation()->play("wave");
+    Director::shared().tick(2 / 60.0f);  // not in a scene yet: nothing moves
+    EXPECT_NEAR(a->getBone("arm")->animatedValues().x, 0, 1e-6f);
+    Ref<eng::Scene> scene = runScene(a);
+    Director::shared().tick(5 / 60.0f);
+    EXPECT_NEAR(a->getBone("arm")->animatedValues().x, 1, 1e-4f);  // 4 * 0.5^2
+    // Taken out with clean-up (its schedules are dropped) and put back, as a pooled character
+    // moves from one scene to the next: it goes on playing.
+    a->removeFromParent(true);
+    Director::shared().tick(1 / 60.0f);
+    EXPECT_NEAR(a->getBone("arm")->animatedValues().x, 1, 1e-4f);
+    scene->addChild(a);
+    Director::shared().tick(5 / 60.0f);
+    EXPECT_NEAR(a->getBone("arm")->animatedValues().x, 4, 1e-4f);
+}
+
 TEST_F(ArmatureEventsTest, AnArmatureNoReferenceOwnsIsNeverRetained) {
     // Made on the stack: its reference count stays 0, so keeping it alive through the
     // call-backs must not retain and release it (that would delete it).

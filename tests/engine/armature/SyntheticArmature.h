@@ -16,7 +16,13 @@ namespace eng::test {
 
 inline std::string syntheticExportJson(const std::string& name, int chains, int length,
                                        int pictures) {
-    auto bone = [&](int c, int i) { return "c" + std::to_string(c) + "b" + std::to_string(i); };
+    auto bone = [](int c, int i) {
+        std::string n = "c";
+        n += std::to_string(c);
+        n += 'b';
+        n += std::to_string(i);
+        return n;
+    };
     std::string bones, tracks;
     for (int c = 0; c < chains; ++c) {
         for (int i = 0; i < length; ++i) {
