@@ -35,9 +35,13 @@ Ref<Armature> Armature::create(const std::string& name) {
 
 bool Armature::initWithName(const std::string& name) {
     std::vector<std::string>& making = armaturesBeingMade();
-    if (std::find(making.begin(), making.end(), name) != making.end() ||
-        making.size() >= kMaxNesting) {
+    if (std::find(making.begin(), making.end(), name) != making.end()) {
         log("Armature: %s is shown inside itself; the inner one is left out", name.c_str());
+        return false;
+    }
+    if (making.size() >= kMaxNesting) {
+        log("Armature: %s would be nested more than %zu deep; it is left out", name.c_str(),
+            kMaxNesting);
         return false;
     }
     ArmatureDataCache& cache = ArmatureDataCache::shared();
@@ -76,6 +80,11 @@ bool Armature::initWithName(const std::string& name) {
     return true;
 }
 
+const std::string& Armature::armatureName() const {
+    static const std::string none;
+    return data_ ? data_->name : none;
+}
+
 Bone* Armature::getBone(std::string_view name) const {
     int i = data_ ? data_->boneIndex(name) : -1;
     return i < 0 ? nullptr : bones_[size_t(i)].get();
@@ -95,7 +104,7 @@ const std::vector<Bone*>& Armature::bonesInDrawOrder() const {
 }
 
 void Armature::ensurePose() const {
-    if (!poseDirty_)
+    if (!poseDirty_ || !data_)
         return;
     poseDirty_ = false;
     for (int i : data_->updateOrder()) {
@@ -122,6 +131,8 @@ void Armature::update(float dt) {
 }
 
 void Armature::step(float dt) {
+    if (!animation_)
+        return;  // never initialised
     animation_->advance(dt);
     ensurePose();
     refreshContentBox();

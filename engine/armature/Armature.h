@@ -28,8 +28,10 @@ class Armature : public Node {
     static Ref<Armature> create(const std::string& name);
     bool initWithName(const std::string& name);
 
-    const std::string& armatureName() const { return data_->name; }
+    // Empty when the armature was never initialised.
+    const std::string& armatureName() const;
     ArmatureData* armatureData() const { return data_.get(); }
+    // Null only when the armature was never initialised.
     ArmatureAnimation* getAnimation() const { return animation_.get(); }
 
     // Null when there is no such bone.

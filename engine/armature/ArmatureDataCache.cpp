@@ -23,6 +23,11 @@ std::string withPngExtension(const std::string& path) {
     return path.substr(0, dot) + ".png";
 }
 
+// A name from the file, relative to the file's folder unless it is absolute.
+std::string besideFile(const std::string& folder, const std::string& name) {
+    return Files::normalizedPath(!name.empty() && name.front() == '/' ? name : folder + name);
+}
+
 }  // namespace
 
 ArmatureDataCache& ArmatureDataCache::shared() {
@@ -69,9 +74,9 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
     // Sheets are named relative to the armature file's own folder.
     std::string folder = folderOf(key);
     for (const ExportJsonSheet& sheet : content.sheets) {
-        std::string plist = Files::normalizedPath(folder + sheet.plist);
-        std::string image = sheet.image.empty() ? withPngExtension(plist)
-                                                : Files::normalizedPath(folder + sheet.image);
+        std::string plist = besideFile(folder, sheet.plist);
+        std::string image =
+            sheet.image.empty() ? withPngExtension(plist) : besideFile(folder, sheet.image);
         if (!addSheet(plist, image, loaded))
             log("ArmatureDataCache: %s: its sheet %s is not loaded", file.c_str(),
                 sheet.plist.c_str());

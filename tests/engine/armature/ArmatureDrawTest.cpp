@@ -194,6 +194,19 @@ TEST_F(ArmatureDrawTest, ANestedArmatureMovesWithItsBoneAndPlaysAlong) {
     EXPECT_TRUE(logged("Armature: Loop is shown inside itself; the inner one is left out"));
     EXPECT_FALSE(loop->getBone("self")->childArmature());
     EXPECT_EQ(drawNode(*loop).quadCount(), 0);
+
+    // Armatures inside armatures stop at a depth of 8.
+    std::string deep = R"({"armature_data": [)";
+    for (int i = 0; i < 12; ++i) {
+        deep += std::string(i ? "," : "") + R"({"name": "D)" + std::to_string(i) +
+                R"(", "version": 1.6, "bone_data": [{"name": "b", "display_data": [{"name": "D)" +
+                std::to_string(i + 1) + R"(", "displayType": 1}]}]})";
+    }
+    writeFile("Deep.ExportJson", deep + "]}");
+    ASSERT_TRUE(eng::ArmatureDataCache::shared().addArmatureFileInfo("Deep.ExportJson"));
+    clearLog();
+    EXPECT_TRUE(Armature::create("D0"));
+    EXPECT_TRUE(logged("Armature: D8 would be nested more than 8 deep; it is left out"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ArmatureFiles.h"
 #include "ArmatureFixture.h"
 #include "engine/scene/Scene.h"
+#include "tests/engine/scene/SceneTestKit.h"
 
 using eng::Armature;
 using eng::Bone;
@@ -278,6 +279,13 @@ TEST_F(ArmatureEventsTest, AnArmatureNoReferenceOwnsIsNeverRetained) {
     advanceFrames(a, 10);
     EXPECT_EQ(a.referenceCount(), 0);
     EXPECT_EQ(events.size(), 6u);
+
+    // One never initialised does nothing at all.
+    Armature blank;
+    blank.update(1 / 60.0f);
+    EXPECT_EQ(eng::test::drawNode(blank).quadCount(), 0);
+    EXPECT_EQ(blank.armatureName(), "");
+    EXPECT_FALSE(blank.getBone("arm"));
 }
 
 }  // namespace

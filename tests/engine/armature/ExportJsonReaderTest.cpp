@@ -192,6 +192,9 @@ TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
         {"NaN is not JSON", R"({"content_scale": NaN})", "not JSON", noArmature},
         {"a number too big for a double", R"({"content_scale": 1e400})", "not JSON", noArmature},
         {"not an object", "[1, 2]", "expected a JSON object, found array", noArmature},
+        {"arrays nested 100,000 deep",
+         R"({"armature_data": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "armature_data[0]: expected an armature object", noArmature},
         {"a huge coordinate", fileWith(R"({"name": "b", "x": 1e300, "y": 3})"),
          "armature_data[0].bone_data[0].x: number 1e+300 is out of range",
          [](const ExportJsonContent& c) {
