@@ -64,8 +64,12 @@ bool Armature::initWithName(const std::string& name) {
         bones_.reserve(boneData.size());
         for (size_t i = 0; i < boneData.size(); ++i) {
             Ref<Bone> bone = makeRef<Bone>(this, boneData[i], int(i));
-            for (const DisplayData& d : boneData[i].displays)
-                bone->addDisplay(makeBoneDisplay(d, name, boneData[i].name));
+            for (const DisplayData& d : boneData[i].displays) {
+                BoneDisplay display = makeBoneDisplay(d, name, boneData[i].name);
+                if (display.armature)
+                    nested_.push_back(display.armature.get());
+                bone->addDisplay(std::move(display));
+            }
             bones_.push_back(std::move(bone));
         }
     }

@@ -68,6 +68,8 @@ class Armature : public Node {
     Ref<ArmatureData> data_;
     Ref<ArmatureAnimation> animation_;
     std::vector<Ref<Bone>> bones_;
+    // Armatures the bones show (owned by the bones' displays).
+    std::vector<Armature*> nested_;
     // The box the node's content currently stands for, in armature space.
     Rect contentBox_;
 

@@ -181,16 +181,9 @@ void ArmatureAnimation::advance(float dt) {
             stepBody();
     }
     // Armatures shown by the bones play along at this animation's speed.
-    bool nested = false;
-    for (const Ref<Bone>& bone : armature_->bones()) {
-        for (const BoneDisplay& d : bone->displays()) {
-            if (d.armature) {
-                d.armature->step(dt * speedScale_);
-                nested = true;
-            }
-        }
-    }
-    if (nested)
+    for (Armature* inner : armature_->nested_)
+        inner->step(dt * speedScale_);
+    if (!armature_->nested_.empty())
         armature_->markBoundsDirty();
 }
 
