@@ -150,7 +150,7 @@ TEST_F(ArmatureEventsTest, CompleteHandlerMayRemoveTheArmatureItWasCalledFor) {
             if (t != MovementEventType::Complete)
                 return;
             ++completes;
-            armature->removeFromParent();  // drops the scene's reference, the last one
+            armature->removeFromParent();  // drops the parent's reference, the last one
             EXPECT_FALSE(gone);            // kept alive until the call-back returns
             EXPECT_EQ(armature->getAnimation()->currentMovementName(), "wave");
         });
