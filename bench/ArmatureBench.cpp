@@ -1,0 +1,186 @@
+// Skeletal armatures: advancing, posing, drawing and loading them. The armature files are
+// generated (tests/engine/armature/SyntheticArmature.h): chains of bones, each bone showing a
+// 16 x 16 picture of one sheet, playing a looping movement that moves, turns and scales every
+// bone with varied easing.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SpriteFrameCache.h"
+#include "engine/anim/TextureCache.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
+#include "engine/data/Files.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/armature/SyntheticArmature.h"
+
+namespace {
+
+using namespace eng;
+
+constexpr int kArmatures = 50;
+constexpr int kBonesEach = 20;
+
+// A folder of generated armature files, first in the asset search paths while it lives.
+class GeneratedFiles {
+  public:
+    GeneratedFiles() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "armature-bench-XXXXXX");
+        if (::mkdtemp(tmpl.data()))
+            folder_ = tmpl;
+        test::writeSyntheticArmature(folder_, "Walker", 1, kBonesEach, 4);
+        test::writeSyntheticArmature(folder_, "Crowd", 50, 20, 8);
+        saved_ = Files::shared().searchPaths();
+        Files::shared().setSearchPaths({folder_});
+    }
+    ~GeneratedFiles() {
+        ArmatureDataCache::shared().removeAll();
+        Files::shared().setSearchPaths(saved_);
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    bool ok() const { return !folder_.empty(); }
+
+  private:
+    std::string folder_;
+    std::vector<std::string> saved_;
+};
+
+GeneratedFiles& files() {
+    static GeneratedFiles generated;
+    return generated;
+}
+
+// `count` armatures of the file, playing "run", each a frame further on than the one before,
+// spread over the design area.
+std::vector<Ref<Armature>> makeArmatures(const std::string& name, int count) {
+    std::vector<Ref<Armature>> out;
+    if (!files().ok() || !ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson"))
+        return out;
+    for (int i = 0; i < count; ++i) {
+        Ref<Armature> a = Armature::create(name);
+        if (!a)
+            return {};
+        a->getAnimation()->play("run");
+        a->update(float(i) / 60);
+        a->setPosition(float(60 + i % 10 * 55), float(100 + i / 10 * 170));
+        out.push_back(std::move(a));
+    }
+    return out;
+}
+
+void BM_Armatures50x20_Advance(benchmark::State& state) {
+    std::vector<Ref<Armature>> armatures = makeArmatures("Walker", kArmatures);
+    if (armatures.empty()) {
+        state.SkipWithError("cannot make the armatures");
+        return;
+    }
+    for (auto _ : state) {
+        for (const Ref<Armature>& a : armatures)
+            a->update(1.0f / 60);
+    }
+    state.SetItemsProcessed(state.iterations() * kArmatures * kBonesEach);
+}
+BENCHMARK(BM_Armatures50x20_Advance)->Unit(benchmark::kMicrosecond);
+
+void BM_Armatures50x20_AdvanceAndDraw_NullRenderer(benchmark::State& state) {
+    std::vector<Ref<Armature>> armatures = makeArmatures("Walker", kArmatures);
+    if (armatures.empty()) {
+        state.SkipWithError("cannot make the armatures");
+        return;
+    }
+    Ref<Scene> scene = Scene::create();
+    for (const Ref<Armature>& a : armatures)
+        scene->addChild(a);
+    NullRenderer renderer;
+    for (auto _ : state) {
+        for (const Ref<Armature>& a : armatures)
+            a->update(1.0f / 60);
+        renderer.beginFrame();
+        scene->visit(renderer, Affine::identity(), 255, Color3::white());
+        renderer.endFrame();
+    }
+    state.counters["quads"] = double(renderer.quads()) / double(renderer.frames());
+    state.SetItemsProcessed(state.iterations() * kArmatures * kBonesEach);
+}
+BENCHMARK(BM_Armatures50x20_AdvanceAndDraw_NullRenderer)->Unit(benchmark::kMicrosecond);
+
+void BM_Armatures50x20_AdvanceAndDraw_Software(benchmark::State& state) {
+    std::vector<Ref<Armature>> armatures = makeArmatures("Walker", kArmatures);
+    Ref<OffscreenTarget> target = OffscreenTarget::create(640, 960);
+    if (armatures.empty() || !target) {
+        state.SkipWithError("cannot make the armatures or the off-screen target");
+        return;
+    }
+    Ref<Scene> scene = Scene::create();
+    for (const Ref<Armature>& a : armatures)
+        scene->addChild(a);
+    SdlRenderer renderer(target->renderer());
+    auto frame = [&] {
+        for (const Ref<Armature>& a : armatures)
+            a->update(1.0f / 60);
+        renderer.beginFrame();
+        scene->visit(renderer, Affine::identity(), 255, Color3::white());
+        renderer.endFrame();
+    };
+    frame();  // uploads the sheet before timing
+    for (auto _ : state)
+        frame();
+    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
+    state.counters["quads"] = renderer.quadsLastFrame();
+}
+BENCHMARK(BM_Armatures50x20_AdvanceAndDraw_Software)->Unit(benchmark::kMillisecond);
+
+// One armature of 1,000 bones (50 chains of 20): the keys of every bone tweened and every
+// bone's armature-space transform rebuilt, parents first.
+void BM_Pose1000Bones(benchmark::State& state) {
+    std::vector<Ref<Armature>> one = makeArmatures("Crowd", 1);
+    if (one.empty()) {
+        state.SkipWithError("cannot make the armature");
+        return;
+    }
+    Armature& a = *one.front();
+    for (auto _ : state) {
+        a.update(1.0f / 60);
+        benchmark::DoNotOptimize(a.getBone("c49b19")->boneToArmatureTransform());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Pose1000Bones)->Unit(benchmark::kMicrosecond);
+
+// Reading a file that is not loaded: the ExportJson, its sheet's property list and picture,
+// then making one armature from it.
+void loadCold(benchmark::State& state, const std::string& name) {
+    if (!files().ok()) {
+        state.SkipWithError("no generated files");
+        return;
+    }
+    const std::string file = name + ".ExportJson";
+    for (auto _ : state) {
+        ArmatureDataCache::shared().removeAll();
+        TextureCache::shared().removeAll();
+        if (!ArmatureDataCache::shared().addArmatureFileInfo(file)) {
+            state.SkipWithError("cannot load the file");
+            return;
+        }
+        benchmark::DoNotOptimize(Armature::create(name));
+    }
+    ArmatureDataCache::shared().removeAll();
+}
+
+void BM_LoadCold_20Bones(benchmark::State& state) {
+    loadCold(state, "Walker");
+}
+BENCHMARK(BM_LoadCold_20Bones)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadCold_1000Bones(benchmark::State& state) {
+    loadCold(state, "Crowd");
+}
+BENCHMARK(BM_LoadCold_1000Bones)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "engine/armature/ArmatureDataCache.h"
+
+#include <filesystem>
+
+#include "engine/anim/SpriteFrameCache.h"
+#include "engine/armature/ExportJsonReader.h"
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+
+namespace eng {
+namespace {
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string withPngExtension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + ".png";
+    return path.substr(0, dot) + ".png";
+}
+
+// A name from the file, relative to the file's folder unless it is absolute.
+std::string besideFile(const std::string& folder, const std::string& name) {
+    return Files::normalizedPath(!name.empty() && name.front() == '/' ? name : folder + name);
+}
+
+}  // namespace
+
+ArmatureDataCache& ArmatureDataCache::shared() {
+    static ArmatureDataCache instance;
+    return instance;
+}
+
+std::string ArmatureDataCache::keyFor(const std::string& file) const {
+    std::string path = Files::shared().fullPathFor(file);
+    if (path.empty())
+        return {};
+    std::error_code ec;
+    std::filesystem::path abs = std::filesystem::absolute(path, ec);
+    return Files::normalizedPath(ec ? path : abs.string());
+}
+
+bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
+    std::string key = keyFor(file);
+    if (key.empty()) {
+        log("ArmatureDataCache: %s not found", file.c_str());
+        return false;
+    }
+    if (files_.contains(key)) {
+        keysByName_[file] = key;
+        return true;
+    }
+    FileText text = Files::shared().readText(key);
+    if (!text) {
+        log("ArmatureDataCache: cannot read %s: %s", file.c_str(), text.error.c_str());
+        return false;
+    }
+    ExportJsonContent content = readExportJson(text.text, file);
+    if (!content.readable)
+        return false;
+
+    LoadedFile& loaded = files_[key];
+    keysByName_[file] = key;
+    for (Ref<ArmatureData>& a : content.armatures)
+        add(armatures_, key, std::move(a), loaded.armatures, "armature", file);
+    for (Ref<AnimationData>& a : content.animations)
+        add(animations_, key, std::move(a), loaded.animations, "animation", file);
+    for (Ref<TextureData>& t : content.textures)
+        add(textures_, key, std::move(t), loaded.textures, "texture", file);
+    // Sheets are named relative to the armature file's own folder.
+    std::string folder = folderOf(key);
+    for (const ExportJsonSheet& sheet : content.sheets) {
+        std::string plist = besideFile(folder, sheet.plist);
+        std::string image =
+            sheet.image.empty() ? withPngExtension(plist) : besideFile(folder, sheet.image);
+        if (!addSheet(plist, image, loaded))
+            log("ArmatureDataCache: %s: its sheet %s is not loaded", file.c_str(),
+                sheet.plist.c_str());
+    }
+    return true;
+}
+
+template <class T>
+void ArmatureDataCache::add(Table<T>& table, const std::string& fileKey, Ref<T> data,
+                            std::vector<std::string>& names, const char* what,
+                            const std::string& file) {
+    std::vector<Entry<T>>& entries = table[data->name];
+    for (const Entry<T>& e : entries) {
+        if (e.file == fileKey) {
+            log("ArmatureDataCache: %s defines the %s %s twice; the first is used", file.c_str(),
+                what, data->name.c_str());
+            return;
+        }
+    }
+    if (!entries.empty()) {
+        log("ArmatureDataCache: %s defines the %s %s again; the one loaded first is used",
+            file.c_str(), what, data->name.c_str());
+    }
+    names.push_back(data->name);
+    entries.push_back({fileKey, std::move(data)});
+}
+
+template <class T>
+void ArmatureDataCache::remove(Table<T>& table, const std::string& fileKey,
+                               const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto it = table.find(name);
+        if (it == table.end())
+            continue;
+        std::erase_if(it->second, [&](const Entry<T>& e) { return e.file == fileKey; });
+        if (it->second.empty())
+            table.erase(it);
+    }
+}
+
+bool ArmatureDataCache::addSheet(const std::string& plist, const std::string& image,
+                                 LoadedFile& into) {
+    for (const std::string& s : into.sheets) {
+        if (s == plist)
+            return true;
+    }
+    auto it = sheetUsers_.find(plist);
+    if (it == sheetUsers_.end()) {
+        if (!SpriteFrameCache::shared().addSpriteFramesWithFile(plist, image))
+            return false;
+        it = sheetUsers_.emplace(plist, 0).first;
+    }
+    ++it->second;
+    into.sheets.push_back(plist);
+    return true;
+}
+
+void ArmatureDataCache::releaseSheet(const std::string& plist) {
+    auto it = sheetUsers_.find(plist);
+    if (it == sheetUsers_.end() || --it->second > 0)
+        return;
+    sheetUsers_.erase(it);
+    SpriteFrameCache::shared().removeSpriteFramesFromFile(plist);
+}
+
+void ArmatureDataCache::removeArmatureFileInfo(const std::string& file) {
+    auto named = keysByName_.find(file);
+    removeByKey(named != keysByName_.end() ? named->second : keyFor(file));
+}
+
+void ArmatureDataCache::removeByKey(const std::string& key) {
+    auto it = files_.find(key);
+    if (it == files_.end())
+        return;
+    LoadedFile loaded = std::move(it->second);
+    files_.erase(it);
+    std::erase_if(keysByName_, [&](const auto& entry) { return entry.second == key; });
+    remove(armatures_, key, loaded.armatures);
+    remove(animations_, key, loaded.animations);
+    remove(textures_, key, loaded.textures);
+    for (const std::string& plist : loaded.sheets)
+        releaseSheet(plist);
+}
+
+bool ArmatureDataCache::isFileLoaded(const std::string& file) const {
+    auto named = keysByName_.find(file);
+    if (named != keysByName_.end())
+        return true;
+    std::string key = keyFor(file);
+    return !key.empty() && files_.contains(key);
+}
+
+void ArmatureDataCache::removeAll() {
+    std::vector<std::string> names;
+    for (const auto& [key, file] : files_)
+        names.push_back(key);
+    for (const std::string& key : names)
+        removeByKey(key);
+}
+
+ArmatureData* ArmatureDataCache::armatureData(std::string_view name) const {
+    auto it = armatures_.find(name);
+    return it == armatures_.end() ? nullptr : it->second.front().data.get();
+}
+
+AnimationData* ArmatureDataCache::animationData(std::string_view name) const {
+    auto it = animations_.find(name);
+    return it == animations_.end() ? nullptr : it->second.front().data.get();
+}
+
+TextureData* ArmatureDataCache::textureData(std::string_view name) const {
+    auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : it->second.front().data.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/armature/MovementData.h"
+#include "engine/armature/NameIndex.h"
+#include "engine/armature/TextureData.h"
+
+namespace eng {
+
+// The armatures, animations and texture data of the loaded ExportJson files, by name, shared by
+// the whole program. Adding a file also loads the sprite sheets it lists into the sprite-frame
+// cache; removing it takes its entries and those sheets' frames away again. Armatures already
+// made keep everything they use, so a file may be removed as soon as its armatures exist.
+//
+// A name keeps its first definition while that file is loaded; a later file defining it again
+// is logged. A sheet listed by several loaded files stays until the last of them is removed.
+class ArmatureDataCache {
+  public:
+    static ArmatureDataCache& shared();
+
+    // Reads the file (found through the asset search paths) and adds what it holds. A file
+    // already added is not read again. False with a log line when the file is missing or not
+    // JSON; a file with damaged parts adds the parts that could be read (see readExportJson).
+    bool addArmatureFileInfo(const std::string& file);
+    // Removes the file's entries and the sprite frames of the sheets only it listed.
+    void removeArmatureFileInfo(const std::string& file);
+    bool isFileLoaded(const std::string& file) const;
+    void removeAll();
+
+    // Null when no loaded file defines the name.
+    ArmatureData* armatureData(std::string_view name) const;
+    AnimationData* animationData(std::string_view name) const;
+    // By image name without extension ("arm" for the display "arm.png").
+    TextureData* textureData(std::string_view name) const;
+
+    size_t fileCount() const { return files_.size(); }
+
+  private:
+    template <class T>
+    struct Entry {
+        std::string file;  // key of the file that defined it
+        Ref<T> data;
+    };
+    template <class T>
+    using Table = NameIndex<std::vector<Entry<T>>>;
+
+    struct LoadedFile {
+        std::vector<std::string> armatures, animations, textures;
+        std::vector<std::string> sheets;  // resolved property-list paths
+    };
+
+    // The key of a file name: its resolved, normalised path; empty when it cannot be found.
+    std::string keyFor(const std::string& file) const;
+    template <class T>
+    void add(Table<T>& table, const std::string& fileKey, Ref<T> data,
+             std::vector<std::string>& names, const char* what, const std::string& file);
+    template <class T>
+    static void remove(Table<T>& table, const std::string& fileKey,
+                       const std::vector<std::string>& names);
+    void removeByKey(const std::string& key);
+    // False when the sheet cannot be loaded.
+    bool addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
+    void releaseSheet(const std::string& plist);
+
+    std::unordered_map<std::string, LoadedFile> files_;
+    // The name each file was added under, so it can be removed by that name even if it has
+    // since disappeared from the search paths.
+    std::unordered_map<std::string, std::string> keysByName_;
+    Table<ArmatureData> armatures_;
+    Table<AnimationData> animations_;
+    Table<TextureData> textures_;
+    // Loaded sheets and how many loaded files list each.
+    std::unordered_map<std::string, int> sheetUsers_;
+};
+
+}  // namespace eng

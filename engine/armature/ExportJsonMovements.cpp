@@ -1,0 +1,244 @@
+// The animation part of the ExportJson reader: movements, their tracks and keys, in every data
+// version.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/armature/ExportJsonParts.h"
+#include "engine/base/Log.h"
+
+namespace eng::exportjson {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Frame counts and lengths beyond this are damage (a day of animation at 60 frames a second).
+constexpr int kMaxFrames = 5'184'000;
+
+uint8_t colorChannel(const Fields& f, const char* key) {
+    double v = f.number(key, 255);
+    return uint8_t(std::clamp(v, 0.0, 255.0));
+}
+
+// A colour object {"a", "r", "g", "b"}, or an older one-element array holding it.
+std::optional<Color4> readColor(const Fields& f) {
+    const Json* v = f.find("color");
+    if (!v)
+        return std::nullopt;
+    JsonPath at(f.path(), "color");
+    const Json* object = v;
+    if (v->is_array() && v->size() == 1)
+        object = &v->front();
+    if (!object->is_object()) {
+        f.report().problem(at, std::string("expected a colour object, found ") + v->type_name());
+        return std::nullopt;
+    }
+    Fields c(*object, at, f.report());
+    return Color4{colorChannel(c, "r"), colorChannel(c, "g"), colorChannel(c, "b"),
+                  colorChannel(c, "a")};
+}
+
+std::vector<float> readEasingParams(const Fields& f) {
+    std::vector<float> out;
+    const Json* list = f.array("twEP");
+    if (!list)
+        return out;
+    JsonPath at(f.path(), "twEP");
+    for (size_t i = 0; i < list->size(); ++i) {
+        double v = 0;
+        if (!readNumber((*list)[i], JsonPath(at, i), f.report(), v))
+            return {};  // a curve with a hole in it is no curve: play the segment linearly
+        out.push_back(float(v));
+    }
+    return out;
+}
+
+int frameCount(const Fields& f, const char* key, int fallback) {
+    int v = f.integer(key, fallback);
+    if (v < 0 || v > kMaxFrames) {
+        f.report().problem(JsonPath(f.path(), key),
+                           format("frame count %d is out of range; using %d", v, fallback));
+        return fallback;
+    }
+    return v;
+}
+
+FrameData readFrame(const Fields& f, double version, const ReadContext& cx) {
+    FrameData k;
+    // Older data gives each key a length instead of a position; the caller places them.
+    if (version >= 0.3)
+        k.frameIndex = frameCount(f, "fi", 0);
+    k.displayIndex = std::max(f.integer("dI", 0), -1);
+    k.values = readValues(f, cx.contentScale);
+    k.z = f.integer("z", 0);
+    k.tweenEasing = f.integer("twE", 0);
+    k.easingParams = readEasingParams(f);
+    k.tween = f.boolean("tweenFrame", true);
+    if (version >= 1.1)
+        k.color = readColor(f);
+    k.event = f.string("evt");
+    k.blendSrc = f.integer("bd_src", 1);
+    k.blendDst = f.integer("bd_dst", 771);
+    return k;
+}
+
+// Data older than 1.0 stored each angle wrapped into (-pi, pi]. Walking back from the last key,
+// an earlier key is moved by whole turns until it is within half a turn of the key after it, so
+// every segment turns the short way.
+void unwrapAngles(std::vector<FrameData>& frames) {
+    auto unwrap = [](float& earlier, float later) {
+        double d = double(earlier) - later;
+        if (std::fabs(d) > std::numbers::pi)
+            earlier = float(earlier - kTwoPi * std::round(d / kTwoPi));
+    };
+    for (size_t i = frames.size(); i-- > 1;) {
+        unwrap(frames[i - 1].values.skewX, frames[i].values.skewX);
+        unwrap(frames[i - 1].values.skewY, frames[i].values.skewY);
+    }
+}
+
+MovementBoneData readTrack(const Json& entry, const JsonPath& at, double version, ReadContext& cx) {
+    MovementBoneData track;
+    Fields f(entry, at, cx.report);
+    track.name = f.string("name");
+    double delay = f.number("dl", 0);
+    track.delay = float(delay - std::floor(delay));
+    const Json* list = f.array("frame_data");
+    if (!list)
+        return track;
+    JsonPath listAt(at, "frame_data");
+    int position = 0;  // running sum of the key lengths of older data
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonPath keyAt(listAt, i);
+        const Json& key = (*list)[i];
+        if (!key.is_object()) {
+            cx.report.problem(keyAt, "expected a key object");
+            continue;
+        }
+        Fields kf(key, keyAt, cx.report);
+        FrameData k = readFrame(kf, version, cx);
+        if (version < 0.3) {
+            k.frameIndex = position;
+            position = std::min(position + frameCount(kf, "dr", 1), kMaxFrames);
+        }
+        track.frames.push_back(std::move(k));
+    }
+    if (version < 0.3 && !track.frames.empty()) {
+        // The last key holds to the end of the older timeline: a copy of it closes the track
+        // (without its event, which is raised once).
+        FrameData last = track.frames.back();
+        last.frameIndex = position;
+        last.event.clear();
+        track.frames.push_back(std::move(last));
+    }
+    std::stable_sort(
+        track.frames.begin(), track.frames.end(),
+        [](const FrameData& a, const FrameData& b) { return a.frameIndex < b.frameIndex; });
+    if (version < 1.0)
+        unwrapAngles(track.frames);
+    return track;
+}
+
+MovementData readMovement(const Json& entry, const JsonPath& at, double version, ReadContext& cx) {
+    MovementData m;
+    Fields f(entry, at, cx.report);
+    m.name = f.string("name");
+    m.duration = frameCount(f, "dr", 0);
+    m.loop = f.boolean("lp", true);
+    m.durationTo = frameCount(f, "to", 0);
+    m.durationTween = frameCount(f, "drTW", 0);
+    m.tweenEasing = f.integer("twE", 0);
+    m.scale = f.real("sc", 1);
+    if (m.scale <= 0)
+        cx.report.problem(JsonPath(at, "sc"),
+                          format("speed factor %g is not positive; it plays at 1", m.scale));
+    const Json* list = f.array("mov_bone_data");
+    if (!list)
+        return m;
+    JsonPath listAt(at, "mov_bone_data");
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonPath trackAt(listAt, i);
+        const Json& t = (*list)[i];
+        if (!t.is_object()) {
+            cx.report.problem(trackAt, "expected a track object");
+            continue;
+        }
+        MovementBoneData track = readTrack(t, trackAt, version, cx);
+        if (m.track(track.name)) {
+            cx.report.problem(
+                trackAt, format("a second track of bone \"%s\" is ignored", track.name.c_str()));
+            continue;
+        }
+        m.tracks.push_back(std::move(track));
+    }
+    return m;
+}
+
+}  // namespace
+
+Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double dataVersion,
+                                 ReadContext& cx) {
+    if (!entry.is_object()) {
+        cx.report.problem(at, "expected an animation object");
+        return nullptr;
+    }
+    Fields f(entry, at, cx.report);
+    Ref<AnimationData> a = makeRef<AnimationData>();
+    a->name = f.string("name");
+    const Json* list = f.array("mov_data");
+    if (!list)
+        return a;
+    JsonPath listAt(at, "mov_data");
+    for (size_t i = 0; i < list->size(); ++i) {
+        JsonPath movAt(listAt, i);
+        const Json& m = (*list)[i];
+        if (!m.is_object()) {
+            cx.report.problem(movAt, "expected a movement object");
+            continue;
+        }
+        MovementData movement = readMovement(m, movAt, dataVersion, cx);
+        if (a->movement(movement.name))
+            cx.report.problem(movAt, format("a second movement named \"%s\" is reachable only "
+                                            "by its index",
+                                            movement.name.c_str()));
+        a->movements.push_back(std::move(movement));
+    }
+    return a;
+}
+
+void checkAgainstArmature(AnimationData& animation, const ArmatureData& armature,
+                          LoadReport& report) {
+    int hiddenKeys = 0;
+    std::string firstHidden;
+    for (MovementData& m : animation.movements) {
+        std::erase_if(m.tracks, [&](const MovementBoneData& t) {
+            if (armature.boneIndex(t.name) >= 0)
+                return false;
+            report.problem(
+                format("movement \"%s\" of \"%s\" moves a bone \"%s\" the armature "
+                       "does not have; the track is ignored",
+                       m.name.c_str(), animation.name.c_str(), t.name.c_str()));
+            return true;
+        });
+        for (MovementBoneData& t : m.tracks) {
+            const BoneData* bone = armature.bone(t.name);
+            int count = int(bone->displays.size());
+            for (FrameData& k : t.frames) {
+                // Display 0 of a bone with no displays is what the editor writes for bones
+                // that show nothing: not a fault.
+                if (k.displayIndex < count || (count == 0 && k.displayIndex == 0))
+                    continue;
+                if (hiddenKeys++ == 0)
+                    firstHidden = format("movement \"%s\", bone \"%s\", display %d of %d",
+                                         m.name.c_str(), t.name.c_str(), k.displayIndex, count);
+                k.displayIndex = -1;
+            }
+        }
+    }
+    if (hiddenKeys > 0)
+        report.problem(
+            format("%d keys of \"%s\" show displays their bone does not have (first: "
+                   "%s); they show nothing",
+                   hiddenKeys, animation.name.c_str(), firstHidden.c_str()));
+}
+
+}  // namespace eng::exportjson

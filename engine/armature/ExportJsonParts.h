@@ -1,0 +1,34 @@
+#pragma once
+
+// The pieces of the ExportJson reader, shared by its source files.
+
+#include <string>
+
+#include "engine/armature/ArmatureData.h"
+#include "engine/armature/JsonFields.h"
+#include "engine/armature/MovementData.h"
+#include "engine/armature/TextureData.h"
+
+namespace eng::exportjson {
+
+struct ReadContext {
+    LoadReport& report;
+    double contentScale = 1;  // multiplies positions of bones, skins and keys
+    bool particlesNoted = false;
+};
+
+// x, y (times the content scale), cX, cY, kX, kY of a bone, skin or key.
+BoneValues readValues(const Fields& fields, double positionScale);
+
+// Null when the entry is unusable (not an object, bones in a cycle).
+Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContext& cx);
+// Read with the data version of the armature it belongs to.
+Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double dataVersion,
+                                 ReadContext& cx);
+Ref<TextureData> readTexture(const Json& entry, const JsonPath& at, ReadContext& cx);
+
+// Drops tracks of bones the armature lacks and hides keys that show displays their bone lacks.
+void checkAgainstArmature(AnimationData& animation, const ArmatureData& armature,
+                          LoadReport& report);
+
+}  // namespace eng::exportjson
