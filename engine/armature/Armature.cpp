@@ -130,7 +130,7 @@ void Armature::onEnter() {
 void Armature::update(float dt) {
     // A call-back may drop the last reference to this armature; it lives until the frame's
     // work on it is done. One that no reference owns yet is not touched.
-    Ref<Armature> keep = referenceCount() > 0 ? Ref<Armature>(this) : nullptr;
+    Ref<Armature> keep = retainIfOwned(this);
     step(dt);
 }
 

@@ -281,9 +281,8 @@ void ArmatureAnimation::deliverEvents() {
     if (delivering_)
         return;  // a call-back stepped the armature: the outer delivery goes on with the rest
     // The armature and this animation stay alive through the call-backs (see Armature::update).
-    Ref<Armature> keepArmature =
-        armature_->referenceCount() > 0 ? Ref<Armature>(armature_) : nullptr;
-    Ref<ArmatureAnimation> keepSelf = referenceCount() > 0 ? Ref<ArmatureAnimation>(this) : nullptr;
+    Ref<Armature> keepArmature = retainIfOwned(armature_);
+    Ref<ArmatureAnimation> keepSelf = retainIfOwned(this);
     delivering_ = true;
     deliveringFrames_.swap(frameEvents_);
     deliveringMovements_.swap(movementEvents_);
