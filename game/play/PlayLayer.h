@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/armature/Armature.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,10 @@ class PlayLayer : public eng::Layer {
     float introTime = 0;
     int introType = 0;
     eng::Node* introNode = nullptr;
+
+    // The hidden armature whose poses the queue copies, and the name of the pose it last took.
+    eng::Ref<eng::Armature> freezer;
+    std::string poseName;
 
     // Queue motion.
     int stepMode = 0;
