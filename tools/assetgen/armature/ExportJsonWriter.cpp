@@ -109,6 +109,39 @@ Json textureJson(const TextureData& t) {
     return j;
 }
 
+bool flat(const Json& j) {
+    for (const Json& child : j)
+        if (child.is_structured())
+            return false;
+    return true;
+}
+
+// Pretty-printed, except that a list or an object of plain values (a key, a skin, a vertex)
+// stays on one line: the files are long lists of those.
+void print(const Json& j, int depth, std::string& out) {
+    if (!j.is_structured() || j.empty() || flat(j)) {
+        out += j.dump();
+        return;
+    }
+    const std::string inner(static_cast<size_t>(depth + 1), ' ');
+    out += j.is_object() ? "{\n" : "[\n";
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!first)
+            out += ",\n";
+        first = false;
+        out += inner;
+        if (j.is_object()) {
+            out += Json(it.key()).dump();
+            out += ": ";
+        }
+        print(*it, depth + 1, out);
+    }
+    out += "\n";
+    out += std::string(static_cast<size_t>(depth), ' ');
+    out += j.is_object() ? "}" : "]";
+}
+
 }  // namespace
 
 std::string exportJson(const ArmatureFile& file, const std::string& sheetBase) {
@@ -137,7 +170,10 @@ std::string exportJson(const ArmatureFile& file, const std::string& sheetBase) {
     root["texture_data"] = textures;
     root["config_file_path"] = Json::array({sheetBase + ".plist"});
     root["config_png_path"] = Json::array({sheetBase + ".png"});
-    return root.dump(1) + "\n";
+    std::string out;
+    print(root, 0, out);
+    out += "\n";
+    return out;
 }
 
 }  // namespace armature
