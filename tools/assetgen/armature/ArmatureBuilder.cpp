@@ -53,8 +53,13 @@ std::string ArmatureBuilder::picture(const std::string& part, int width, int hei
                                      Painter draw, std::vector<std::vector<Vertex>> contours) {
     std::string texture = name_ + "/" + part;
     std::string frame = texture + ".png";
-    if (hasPicture(part))
-        return frame;
+    for (const FrameArt& p : pictures_) {
+        if (p.frame == frame) {
+            if (p.width != width || p.height != height)
+                conflicts_.push_back("picture " + frame + " is asked for at two sizes");
+            return frame;
+        }
+    }
     pictures_.push_back({frame, width, height, std::move(draw)});
     textures_.push_back({texture, width, height, pivot.x, pivot.y, std::move(contours)});
     return frame;
@@ -99,6 +104,8 @@ std::optional<ArmatureFile> ArmatureBuilder::build(std::vector<std::string>& err
     const size_t errorsBefore = errors.size();
     auto fail = [&](const std::string& what) { errors.push_back(name_ + ": " + what); };
 
+    for (const std::string& c : conflicts_)
+        fail(c);
     ArmatureFile file;
     file.name = name_;
     file.textures = textures_;
@@ -141,6 +148,8 @@ std::optional<ArmatureFile> ArmatureBuilder::build(std::vector<std::string>& err
             Track track{b.name, {}};
             KeyFrame state;
             state.display = b.setupDisplay;
+            state.t.sx = b.setup.sx;
+            state.t.sy = b.setup.sy;
             auto found = tl.changes_.find(b.name);
             if (found == tl.changes_.end() || found->second.empty()) {
                 track.keys.push_back(apply(state, 0, {}, tl.ease_));
@@ -157,10 +166,14 @@ std::optional<ArmatureFile> ArmatureBuilder::build(std::vector<std::string>& err
                     track.keys.push_back(apply(state, fi, change, tl.ease_));
                 }
             }
-            for (const KeyFrame& k : track.keys)
+            for (KeyFrame& k : track.keys) {
                 if (k.display >= static_cast<int>(b.displays.size()) || k.display < -1)
                     fail("movement " + tl.name_ + " shows display " + std::to_string(k.display) +
                          " of " + b.name);
+                // Keys give the scale itself; the file adds a key's value to the setup's less 1.
+                k.t.sx += 1 - b.setup.sx;
+                k.t.sy += 1 - b.setup.sy;
+            }
             m.tracks.push_back(std::move(track));
         }
         file.movements.push_back(std::move(m));

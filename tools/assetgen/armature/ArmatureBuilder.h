@@ -24,7 +24,8 @@ inline constexpr Pivot kTop{0.5, 1.0};
 
 // Some of a bone's values at one frame of a movement. Values not given carry over from the
 // bone's previous key (the first key starts from the setup pose and the bone's setup display);
-// the easing and the event belong to this key only. Setters chain:
+// the easing and the event belong to this key only. Positions and turns are offsets from the
+// setup pose, scales are the scale the bone takes. Setters chain:
 // `tl.key("door", 30).pos(4, 0).turn(-20).easing(ease::quadOut)`.
 struct Change {
     std::optional<double> x, y, rot, sx, sy;
@@ -122,7 +123,7 @@ class ArmatureBuilder {
     const std::string& name() const { return name_; }
 
     // Adds a picture of the sheet and returns its frame name "<armature>/<part>.png". Asking for
-    // a part again returns the picture already there.
+    // a part again returns the picture already there (a different size is an error).
     std::string picture(const std::string& part, int width, int height, Pivot pivot, Painter draw,
                         std::vector<std::vector<Vertex>> contours = {});
     bool hasPicture(const std::string& part) const;
@@ -143,6 +144,7 @@ class ArmatureBuilder {
 
   private:
     std::string name_;
+    std::vector<std::string> conflicts_;  // parts asked for again at another size
     std::vector<FrameArt> pictures_;
     std::vector<TextureData> textures_;
     // Deques, so that the references handed out stay valid while more are added.

@@ -1,7 +1,11 @@
 #include "tools/assetgen/armature/ArmatureCatalogue.h"
 
+#include "tools/assetgen/actors/CharacterSelect.h"
 #include "tools/assetgen/actors/Characters.h"
 #include "tools/assetgen/actors/Freezer.h"
+#include "tools/assetgen/actors/Signs.h"
+#include "tools/assetgen/cutscenes/FailEvents.h"
+#include "tools/assetgen/physics/FallingThings.h"
 
 namespace armature {
 
@@ -19,6 +23,12 @@ std::vector<ArmatureRecipe> recipes() {
     for (int t = 0; t <= 3; ++t)
         add("player_" + std::to_string(t), [t] { return actors::playerCharacter(t); });
     add("Freezer", actors::freezer);
+    add("adam_0_0", [] { return actors::sign(0); });
+    add("eve_0_0", [] { return actors::sign(1); });
+    add("quorvel_sel", actors::characterSelect);
+    for (const cutscenes::FailEvent& e : cutscenes::failEvents())
+        add(cutscenes::failEventName(e), [e] { return cutscenes::failEventArmature(e); });
+    add("fes_6_0_2", physics::bodyDescription);
     return r;
 }
 
