@@ -43,7 +43,7 @@ std::vector<SceneBody> bodies() {
     b.push_back({"s_ledge", "ledge", 18, 4, 63, 152, {box(18, 4)}});
     b.push_back({"d_b_crate", "crate", 16, 16, 24, kShelfTop + 8 + kGap, {box(16, 16)}});
     b.push_back({"d_crate", "crate_small", 12, 12, 43, kShelfTop + 6 + kGap, {box(12, 12)}});
-    b.push_back({"d_bucket", "bucket", 10, 10, 9, kShelfTop + 5 + kGap, {trapezoid(8, 10, 10)}});
+    b.push_back({"d_pail", "bucket", 10, 10, 9, kShelfTop + 5 + kGap, {trapezoid(8, 10, 10)}});
     // The plunger: its cup at the bottom of the picture, the stick above.
     b.push_back({"d_plunger",
                  "plunger",
@@ -61,7 +61,7 @@ std::vector<SceneBody> bodies() {
                  43,
                  kShelfTop + 12 + kGap + 3 + kGap,
                  {{{-6, -3}, {5, -3}, {6, 0}, {3, 2}, {-5, 2}}, box(4, 4, 2, 3)}});
-    b.push_back({"d_ball", "ball", 8, 8, 63, 152 + 2 + kGap + 4 + kGap, {octagon(4)}});
+    b.push_back({"d_rubber_ball", "ball", 8, 8, 63, 152 + 2 + kGap + 4 + kGap, {octagon(4)}});
     return b;
 }
 

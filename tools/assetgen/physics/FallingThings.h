@@ -13,7 +13,10 @@ namespace physics {
 // Positions are in the cut-scene's screen pixels (x from the middle, y up, 4 design points each);
 // the description file stores twice these numbers.
 struct SceneBody {
-    std::string bone;  // "s..." static, "d..." dynamic; "s?r..." the shelf, "d?b..." the kicked
+    // "s..." static, "d..." dynamic; the game takes a static bone with "r" third for the shelf it
+    // switches off and a dynamic one with "b" third for the body it kicks, so no other bone
+    // may be named so.
+    std::string bone;
     std::string part;  // picture name
     int width, height;
     double x, y;
