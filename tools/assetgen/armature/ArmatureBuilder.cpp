@@ -37,16 +37,6 @@ KeyFrame apply(KeyFrame& state, int fi, const Change& c, int defaultEase) {
 Timeline::Timeline(std::string name, int frames, bool loop, int ease)
     : name_(std::move(name)), frames_(frames), loop_(loop), ease_(ease) {}
 
-Timeline& Timeline::speed(double factor) {
-    speed_ = factor;
-    return *this;
-}
-
-Timeline& Timeline::blendIn(int frames) {
-    blend_ = frames;
-    return *this;
-}
-
 ArmatureBuilder::ArmatureBuilder(std::string name) : name_(std::move(name)) {}
 
 std::string ArmatureBuilder::picture(const std::string& part, int width, int height, Pivot pivot,
@@ -65,14 +55,6 @@ std::string ArmatureBuilder::picture(const std::string& part, int width, int hei
     return frame;
 }
 
-bool ArmatureBuilder::hasPicture(const std::string& part) const {
-    std::string texture = name_ + "/" + part;
-    for (const TextureData& t : textures_)
-        if (t.name == texture)
-            return true;
-    return false;
-}
-
 BoneData& ArmatureBuilder::bone(const std::string& name, const std::string& parent, Transform setup,
                                 int z, std::vector<std::string> frames, int setupDisplay) {
     BoneData b;
@@ -86,13 +68,6 @@ BoneData& ArmatureBuilder::bone(const std::string& name, const std::string& pare
         b.displays.push_back({std::move(f), {}});
     bones_.push_back(std::move(b));
     return bones_.back();
-}
-
-bool ArmatureBuilder::hasBone(const std::string& name) const {
-    for (const BoneData& b : bones_)
-        if (b.name == name)
-            return true;
-    return false;
 }
 
 Timeline& ArmatureBuilder::movement(const std::string& name, int frames, bool loop, int ease) {
@@ -142,8 +117,6 @@ std::optional<ArmatureFile> ArmatureBuilder::build(std::vector<std::string>& err
         m.name = tl.name_;
         m.frames = tl.frames_;
         m.loop = tl.loop_;
-        m.blendFrames = tl.blend_;
-        m.speed = tl.speed_;
         for (const BoneData& b : bones_) {
             Track track{b.name, {}};
             KeyFrame state;

@@ -92,15 +92,9 @@ class Timeline {
   public:
     Timeline(std::string name, int frames, bool loop, int ease);
 
-    const std::string& name() const { return name_; }
-    int frames() const { return frames_; }
-    int lastFrame() const { return frames_ - 1; }
-
     // The change of `bone` at frame `fi`, made empty the first time; setting a value again
     // replaces it.
     Change& key(const std::string& bone, int fi) { return changes_[bone][fi]; }
-    Timeline& speed(double factor);
-    Timeline& blendIn(int frames);
 
   private:
     friend class ArmatureBuilder;
@@ -108,8 +102,6 @@ class Timeline {
     int frames_;
     bool loop_;
     int ease_;
-    int blend_ = 0;
-    double speed_ = 1;
     std::map<std::string, std::map<int, Change>> changes_;
 };
 
@@ -126,11 +118,9 @@ class ArmatureBuilder {
     // a part again returns the picture already there (a different size is an error).
     std::string picture(const std::string& part, int width, int height, Pivot pivot, Painter draw,
                         std::vector<std::vector<Vertex>> contours = {});
-    bool hasPicture(const std::string& part) const;
 
     BoneData& bone(const std::string& name, const std::string& parent, Transform setup, int z,
                    std::vector<std::string> frames, int setupDisplay = 0);
-    bool hasBone(const std::string& name) const;
     const std::deque<BoneData>& bones() const { return bones_; }
 
     // Movements are written in the order they are added; the first one is the pose an armature

@@ -33,16 +33,12 @@ struct Tint {
 // Segment easings of the editor's files (only the codes every player reads alike).
 namespace ease {
 inline constexpr int linear = 0;
-inline constexpr int sineIn = 1;
 inline constexpr int sineOut = 2;
 inline constexpr int sineInOut = 3;
 inline constexpr int quadIn = 4;
 inline constexpr int quadOut = 5;
 inline constexpr int quadInOut = 6;
 inline constexpr int cubicOut = 8;
-inline constexpr int cubicInOut = 9;
-inline constexpr int expoOut = 17;
-inline constexpr int circOut = 20;
 }  // namespace ease
 
 struct Display {

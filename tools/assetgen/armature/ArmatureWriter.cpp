@@ -26,6 +26,8 @@ struct Job {
 
 void make(Job& job) {
     armature::ArmatureBuilder builder = job.recipe->make();
+    if (builder.name() != job.recipe->name)
+        job.errors.push_back(job.recipe->name + ": built as " + builder.name());
     std::optional<armature::ArmatureFile> file = builder.build(job.errors);
     if (!file)
         return;

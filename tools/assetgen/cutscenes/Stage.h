@@ -30,10 +30,7 @@ class Stage {
     // flipped by the game, so its writing is painted flipped to read the right way.
     Stage(std::string name, double armatureScale, bool mirrored = false);
 
-    armature::ArmatureBuilder& builder() { return b_; }
     armature::ArmatureBuilder take() { return std::move(b_); }
-    const std::string& root() const { return root_; }
-    bool mirrored() const { return mirrored_; }
 
     // A bone showing pictures; `hidden` keeps it off until a movement shows it.
     std::string prop(const std::string& bone, armature::Transform at, int z,
