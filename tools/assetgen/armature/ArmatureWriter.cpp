@@ -1,15 +1,13 @@
 // Writes every armature of the catalogue as "<name>.ExportJson" with its sheet "<name>0.plist" and
 // "<name>0.png". Armatures are independent, so they are built on a few threads; the files are
 // written by the main thread in catalogue order, which keeps the run deterministic.
-#include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/data/Plist.h"
 #include "tools/assetgen/AssetPack.h"
+#include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/armature/ArmatureCatalogue.h"
 #include "tools/assetgen/armature/ExportJsonWriter.h"
 #include "tools/assetgen/art/PngEncoder.h"
@@ -53,18 +51,7 @@ bool writeArmatures(const AssetPack& pack) {
     for (const armature::ArmatureRecipe& r : armature::armatureCatalogue())
         jobs.push_back({&r, {}, {}, {}, {}});
 
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            make(jobs[i]);
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    runInParallel(jobs.size(), [&](size_t i) { make(jobs[i]); });
 
     bool ok = true;
     for (const Job& job : jobs) {

@@ -172,8 +172,7 @@ void timeOut(Stage& s, const FailEvent& e) {
         faint(s, run, who);
         words = "SO CLOSE...";
     }
-    s.prop("caption", Transform::at(0, 190), 80, {caption(s, "caption", words, pal::yellow, 2)},
-           true);
+    addHeadline(s, words, pal::yellow, 190);
     popIn(run, "caption", 96);
 }
 
@@ -183,8 +182,7 @@ void downTheHatch(Stage& s, const FailEvent& e) {
     FigureBones who = s.actor("a", lookOf(e), {}, 30);
     s.prop("splash", Transform::at(0, 64), 40, {props::splash(kWater)}, true);
     s.prop("bubble", Transform::at(6, 76), 41, {bubble(s, "bubble", "GLUG GLUG")}, true);
-    s.prop("caption", Transform::at(0, 190), 80,
-           {caption(s, "caption", "SPLASH!", pal::blueLight, 2)}, true);
+    addHeadline(s, "SPLASH!", pal::blueLight, 190);
 
     armature::Timeline& run = s.movement("Run", 150);
     run.key("hatch", 0).display(1);

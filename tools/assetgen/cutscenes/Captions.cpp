@@ -18,6 +18,11 @@ Pic caption(const Stage& s, const std::string& part, const std::string& words, a
     });
 }
 
+void addHeadline(Stage& s, const std::string& words, art::Rgba colour, double y) {
+    s.prop("caption", armature::Transform::at(0, y), 80, {caption(s, "caption", words, colour, 2)},
+           true);
+}
+
 Pic bubble(const Stage& s, const std::string& part, const std::string& words, bool tailRight) {
     const int tw = art::textWidth(FontSize::Small, words);
     const int w = tw + 10, h = 17;

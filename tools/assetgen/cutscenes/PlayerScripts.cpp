@@ -21,10 +21,6 @@ using namespace acting;
 
 constexpr double kGround = 52;
 
-void addCaption(Stage& s, const char* words, art::Rgba colour, double y = 200) {
-    s.prop("caption", Transform::at(0, y), 80, {caption(s, "caption", words, colour, 2)}, true);
-}
-
 int detailOf(int type) {
     return type == 0 ? 1 : 2;
 }
@@ -36,7 +32,7 @@ void slip(Stage& s) {
     FigureBones who = s.actor("a", figures::playerLook(0), {}, 30);
     s.prop("bucket", {}, 50, {props::bucket()});
     s.prop("dizzy", {}, 55, {props::dizzy()}, true);
-    addCaption(s, "OOPS!", pal::yellow);
+    addHeadline(s, "OOPS!", pal::yellow);
     Timeline& run = s.movement("Run", 160);
     run.key("a", 0).pos(90, kGround).scale(1.4).easing(ease::linear);
     run.key("a", 40).pos(14, kGround).easing(ease::quadOut);
@@ -62,7 +58,7 @@ void brokenTime(Stage& s) {
     for (int i = 0; i < 3; ++i)
         s.prop("spring" + std::to_string(i), Transform::at(0, 168), 25, {props::spring()}, true);
     FigureBones who = s.actor("a", figures::playerLook(1), {}, 30, detailOf(1));
-    addCaption(s, "TIME'S UP!", pal::yellowLight, 214);
+    addHeadline(s, "TIME'S UP!", pal::yellowLight, 214);
     Timeline& run = s.movement("Run", 160);
     run.key("a", 0).pos(0, kGround).scale(1.4);
     keyPose(run, who, 0, poses::ready());
@@ -89,7 +85,7 @@ void chase(Stage& s) {
     s.prop("trail", Transform::at(-70, kGround + 4), 24, {props::paperTrail(120)}, true);
     FigureBones who = s.actor("a", figures::playerLook(2), {}, 30, detailOf(2));
     s.prop("heart", {}, 60, {props::heart()}, true);
-    addCaption(s, "MEOW?", pal::orange);
+    addHeadline(s, "MEOW?", pal::orange);
     Timeline& run = s.movement("Run", 160);
     run.key("roll", 0).pos(-70, kGround + 5).turn(0).easing(ease::sineOut);
     run.key("roll", 80).pos(50, kGround + 5).turn(1080);

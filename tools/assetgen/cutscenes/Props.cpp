@@ -11,6 +11,7 @@
 #include "tools/assetgen/art/Icons.h"
 #include "tools/assetgen/art/Palette.h"
 #include "tools/assetgen/art/PixelFont.h"
+#include "tools/assetgen/cutscenes/PropNames.h"
 
 namespace cutscenes::props {
 
@@ -20,10 +21,6 @@ using art::Canvas;
 using art::Rgba;
 using art::shade;
 namespace pal = art::pal;
-
-std::string colourName(Rgba c) {
-    return std::to_string(c.r) + "_" + std::to_string(c.g) + "_" + std::to_string(c.b);
-}
 
 void star(Canvas& c, float x, float y, float r, Rgba col) {
     std::vector<art::Point> pts;

@@ -19,10 +19,6 @@ namespace poses = figures::poses;
 namespace pal = art::pal;
 using namespace acting;
 
-void addCaption(Stage& s, const char* words, art::Rgba colour, double y = 196) {
-    s.prop("caption", Transform::at(0, y), 80, {caption(s, "caption", words, colour, 2)}, true);
-}
-
 void whoosh(Stage& s) {
     // (3, 0, 0): the failing character dashes in from the right and out again; the wind of it
     // unrolls a toilet roll along the floor.
@@ -30,7 +26,7 @@ void whoosh(Stage& s) {
     s.prop("dust", Transform::at(40, 66), 30, {props::cloud(pal::creamDark, 30, 14)}, true);
     s.prop("trail", Transform::at(80, 62), 24, {props::paperTrail(120)}, true);
     s.prop("roll", Transform::at(80, 64), 25, {props::roll()});
-    addCaption(s, "WHOOSH!", pal::white);
+    addHeadline(s, "WHOOSH!", pal::white);
     Timeline& run = s.movement("Run", 150);
     showAt(run, "lines", 0);
     run.key("lines", 0).posX(60).easing(ease::linear);
@@ -51,7 +47,7 @@ void storm(Stage& s) {
     s.prop("cloud", Transform::at(0, 176), 30, {props::cloud(pal::greyDark, 76, 30, 1)}, true);
     s.prop("rain", Transform::at(0, 164), 20, {props::rain()}, true);
     s.prop("bolt", Transform::at(6, 162), 25, {props::lightning()}, true);
-    addCaption(s, "WHAT A DAY...", pal::greyLight, 214);
+    addHeadline(s, "WHAT A DAY...", pal::greyLight, 214);
     Timeline& run = s.movement("Run", 180);
     popIn(run, "cloud", 10, 0, 1.2);
     for (int f = 20; f < 170; f += 20) {
@@ -76,7 +72,7 @@ void flushed(Stage& s) {
         s.prop("thing" + std::to_string(i), Transform::at(26 - i * 5, 0), 20, {things[i]}, false,
                orbit);
     }
-    addCaption(s, "FLUSHED!", pal::blueLight);
+    addHeadline(s, "FLUSHED!", pal::blueLight);
     Timeline& run = s.movement("Run", 150);
     popIn(run, "pool", 0, 0, 1.3);
     for (int f = 20; f < 150; f += 20)
@@ -99,7 +95,7 @@ void pingPong(Stage& s) {
     s.prop("hatch", Transform::at(0, 68), 10, {props::hatch(false), props::hatch(true)});
     FigureBones who = s.actor("a", figures::characterLook(2, 0), {}, 30);
     s.prop("splash", Transform::at(0, 64), 40, {props::splash({120, 190, 255, 230})}, true);
-    addCaption(s, "NOT FOR YOU!", pal::greenLight);
+    addHeadline(s, "NOT FOR YOU!", pal::greenLight);
     Timeline& run = s.movement("Run", 180);
     run.key("a", 0).pos(0, Stage::kFront).easing(ease::quadIn);
     keyPose(run, who, 0, poses::flung(true), ease::linear);

@@ -5,22 +5,15 @@
 
 #include "tools/assetgen/art/Palette.h"
 #include "tools/assetgen/art/PixelFont.h"
+#include "tools/assetgen/cutscenes/PropNames.h"
 #include "tools/assetgen/cutscenes/Props.h"
 
 namespace cutscenes::props {
-
-namespace {
 
 using art::Canvas;
 using art::Rgba;
 using art::shade;
 namespace pal = art::pal;
-
-std::string colourName(Rgba c) {
-    return std::to_string(c.r) + "_" + std::to_string(c.g) + "_" + std::to_string(c.b);
-}
-
-}  // namespace
 
 Pic clockFace() {
     return {"clock_face", 44, 44, armature::kCentre, [](Canvas& c) {

@@ -92,8 +92,7 @@ void fallingThings(Stage& s) {
     for (int i = 0; i < 2; ++i)
         s.prop("boing" + std::to_string(i), Transform::at(shelf.x - 14 + i * 20, 150 + i * 10), 60,
                {bubble(s, "boing", "BOING!")}, true);
-    s.prop("caption", Transform::at(0, 204), 80, {caption(s, "caption", "TIMBER!", pal::orange, 2)},
-           true);
+    addHeadline(s, "TIMBER!", pal::orange, 204);
     Timeline& run = s.movement("Run", 200);
     const int kicks[] = {atScriptTime(1.2), atScriptTime(2.2)};
     for (int i = 0; i < 2; ++i) {
@@ -260,8 +259,7 @@ void blackout(Stage& s) {
     for (int i = 0; i < 3; ++i)
         s.prop("eyes" + std::to_string(i), Transform::at(-50 + i * 46, 120 + (i % 2) * 40), 60,
                {props::glowingEyes()}, true);
-    s.prop("caption", Transform::at(0, 190), 80,
-           {caption(s, "caption", "BLACKOUT!", pal::yellowLight, 2)}, true);
+    addHeadline(s, "BLACKOUT!", pal::yellowLight, 190);
     Timeline& run = s.movement("Run", 240);
     const int off = atScriptTime(0.7), on = atScriptTime(3.3);
     for (int f = 6; f < off; f += 6)

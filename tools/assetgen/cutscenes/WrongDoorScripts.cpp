@@ -42,10 +42,6 @@ void addDoor(Stage& s, const Wrong& w, int z = 20) {
             props::door(w.womensDoor(), DoorState::Open)});
 }
 
-void addCaption(Stage& s, const char* words, art::Rgba colour, double y = 196) {
-    s.prop("caption", Transform::at(0, y), 80, {caption(s, "caption", words, colour, 2)}, true);
-}
-
 // Shoved from the front of the queue in through the door, which shuts behind: frames 0..22.
 void shovedIn(Timeline& run, const FigureBones& who, const Wrong& w) {
     run.key("a", 0).pos(0, Stage::kFront).scale(1).easing(ease::quadIn);
@@ -82,7 +78,7 @@ void thrownBack(Stage& s, const Wrong& w) {
            {bubble(s, "yell", man ? "KYAA!" : "OI! OUT!", w.toward() > 0)}, true);
     s.prop("missile", {}, 50, {man ? props::handbag() : props::roll()}, true);
     s.prop("dizzy", {}, 55, {props::dizzy()}, true);
-    addCaption(s, "WRONG DOOR!", pal::yellow);
+    addHeadline(s, "WRONG DOOR!", pal::yellow);
 
     Timeline& run = s.movement("Run", 170);
     shovedIn(run, who, w);
@@ -108,7 +104,7 @@ void brawl(Stage& s, const Wrong& w) {
                Transform::at(w.doorX() + (i - 1) * 14, Stage::kFloor + 24 + (i % 2) * 22), 50,
                {props::impact(i)}, true);
     s.prop("dizzy", {}, 55, {props::dizzy()}, true);
-    addCaption(s, "OUCH!", pal::orange);
+    addHeadline(s, "OUCH!", pal::orange);
 
     Timeline& run = s.movement("Run", 170);
     shovedIn(run, who, w);
@@ -145,7 +141,7 @@ void barrage(Stage& s, const Wrong& w) {
                                   : std::vector<Pic>{props::roll(), props::shoe(), props::roll()};
     for (int i = 0; i < 3; ++i)
         s.prop("missile" + std::to_string(i), {}, 50, {thrown[static_cast<size_t>(i)]}, true);
-    addCaption(s, w.onlyWho(), pal::pinkLight);
+    addHeadline(s, w.onlyWho(), pal::pinkLight);
 
     Timeline& run = s.movement("Run", 160);
     const double sitX = w.doorX() * 0.3;
@@ -183,7 +179,7 @@ void monster(Stage& s, const Wrong& w) {
     FigureBones c = s.actor("c", fleeing, {}, 40);
     s.prop("yell", Transform::at(w.doorX() - w.toward() * 6, 150), 60,
            {bubble(s, "yell", "A MONSTER!", w.toward() > 0)}, true);
-    addCaption(s, "EEEK!", pal::greenLight);
+    addHeadline(s, "EEEK!", pal::greenLight);
 
     Timeline& run = s.movement("Run", 170);
     shovedIn(run, who, w);
@@ -220,7 +216,7 @@ void peekingDoor(Stage& s, const Wrong& w, const char* shout, const char* words,
            {plaque(s, "plaque", w.onlyWho(), pal::white)});
     s.prop("yell", Transform::at(w.doorX() - w.toward() * 16, 160), 60,
            {bubble(s, "yell", shout, w.toward() > 0)}, true);
-    addCaption(s, words, pal::yellow, 205);
+    addHeadline(s, words, pal::yellow, 205);
     Timeline& run = s.movement("Run", length);
     run.key("door", 10).display(kAjar);
     popIn(run, "eyes", 12);
@@ -238,7 +234,7 @@ void bouncer(Stage& s, const Wrong& w) {
     addDoor(s, w);
     FigureBones g = s.actor("guard", figures::characterLook(2, 12), {}, 30);
     s.prop("yell", Transform::at(40, 150), 60, {bubble(s, "yell", "NO MEN!", true)}, true);
-    addCaption(s, "NO ENTRY!", pal::red);
+    addHeadline(s, "NO ENTRY!", pal::red);
     Timeline& run = s.movement("Run", 150);
     run.key("guard", 0).pos(w.doorX() - 20, Stage::kFloor - 4).scale(1.4);
     figures::Pose folded =
@@ -277,7 +273,7 @@ void gentsRush(Stage& s, const Wrong& w) {
                Transform::at(w.doorX() - w.toward() * (18 + i * 6), 140 + i * 16), 60,
                {bubble(s, "shout" + std::to_string(i), kShouts[i], w.toward() > 0)}, true);
     }
-    addCaption(s, "WRONG WAY!", pal::yellow);
+    addHeadline(s, "WRONG WAY!", pal::yellow);
     Timeline& run = s.movement("Run", 150);
     run.key("door", 0).display(kOpen);
     for (int i = 0; i < 3; ++i) {
@@ -341,7 +337,7 @@ void broomOut(Stage& s, const Wrong& w) {
     s.prop("broom", Transform::at(w.doorX() - 12, Stage::kFloor + 30), 25, {props::broom()}, true);
     s.prop("yell", Transform::at(w.doorX() - 14, 156), 60, {bubble(s, "yell", "SHOO!", true)},
            true);
-    addCaption(s, "NO CREATURES!", pal::greenLight);
+    addHeadline(s, "NO CREATURES!", pal::greenLight);
     Timeline& run = s.movement("Run", 160);
     run.key("door", 20).display(kAjar);
     run.key("broom", 24).display(0).scale(-1, 1);
