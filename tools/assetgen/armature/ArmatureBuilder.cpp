@@ -20,15 +20,12 @@ KeyFrame apply(KeyFrame& state, int fi, const Change& c, int defaultEase) {
         state.t.sy = *c.sy;
     if (c.show)
         state.display = *c.show;
-    if (c.z)
-        state.z = *c.z;
     if (c.tint)
         state.tint = c.tint;
     KeyFrame key = state;
     key.fi = fi;
     key.ease = c.ease.value_or(defaultEase);
     key.tween = !c.hold;
-    key.event = c.event;
     return key;
 }
 

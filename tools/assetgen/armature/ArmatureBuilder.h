@@ -24,17 +24,15 @@ inline constexpr Pivot kTop{0.5, 1.0};
 
 // Some of a bone's values at one frame of a movement. Values not given carry over from the
 // bone's previous key (the first key starts from the setup pose and the bone's setup display);
-// the easing and the event belong to this key only. Positions and turns are offsets from the
+// the easing belongs to this key only. Positions and turns are offsets from the
 // setup pose, scales are the scale the bone takes. Setters chain:
 // `tl.key("door", 30).pos(4, 0).turn(-20).easing(ease::quadOut)`.
 struct Change {
     std::optional<double> x, y, rot, sx, sy;
     std::optional<int> show;  // display index; -1 hides the bone
-    std::optional<int> z;
     std::optional<Tint> tint;
     std::optional<int> ease;  // of the segment that starts at this key
     bool hold = false;        // keep this key's values until the next key
-    std::string event;
 
     Change& pos(double px, double py) {
         x = px;
@@ -64,10 +62,6 @@ struct Change {
         return *this;
     }
     Change& hide() { return display(-1); }
-    Change& order(int value) {
-        z = value;
-        return *this;
-    }
     Change& tinted(Tint t) {
         tint = t;
         return *this;
@@ -78,10 +72,6 @@ struct Change {
     }
     Change& step() {
         hold = true;
-        return *this;
-    }
-    Change& fire(std::string name) {
-        event = std::move(name);
         return *this;
     }
 };

@@ -59,11 +59,9 @@ struct KeyFrame {
     int fi = 0;
     Transform t;      // added to the bone's setup (scales as setup + value - 1)
     int display = 0;  // -1 hides the bone
-    int z = 0;
     int ease = ease::linear;
     bool tween = true;
     std::optional<Tint> tint;
-    std::string event;
 };
 
 struct Track {

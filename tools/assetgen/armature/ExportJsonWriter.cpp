@@ -162,24 +162,21 @@ std::string keyText(const KeyFrame& k) {
                           {"dI", integer(k.display)},
                           {"x", real(k.t.x)},
                           {"y", real(k.t.y)},
-                          {"z", integer(k.z)},
+                          {"z", "0"},  // draw orders stay as the bones set them
                           {"cX", real(k.t.sx)},
                           {"cY", real(k.t.sy)},
                           {"kX", radians(k.t.rot)},
                           {"kY", radians(-k.t.rot)},
                           {"twE", integer(k.ease)},
                           {"tweenFrame", boolean(k.tween)}});
-    if (!k.tint && k.event.empty())
+    if (!k.tint)
         return s;
-    // The colour is an object of its own, so the key is not written on one line.
     s.pop_back();
-    if (k.tint)
-        s += ",\"color\":" + flat({{"a", integer(k.tint->a)},
-                                   {"r", integer(k.tint->r)},
-                                   {"g", integer(k.tint->g)},
-                                   {"b", integer(k.tint->b)}});
-    if (!k.event.empty())
-        s += ",\"evt\":" + text(k.event);
+    s += ",\"color\":";
+    s += flat({{"a", integer(k.tint->a)},
+               {"r", integer(k.tint->r)},
+               {"g", integer(k.tint->g)},
+               {"b", integer(k.tint->b)}});
     return s + "}";
 }
 
