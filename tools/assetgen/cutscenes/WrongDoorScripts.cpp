@@ -214,7 +214,7 @@ void peekingDoor(Stage& s, const Wrong& w, const char* shout, const char* words,
            {props::glowingEyes()}, true);
     s.prop("plaque", Transform::at(w.doorX() - w.toward() * 12, Stage::kFloor + 80), 25,
            {plaque(s, "plaque", w.onlyWho(), pal::white)});
-    s.prop("yell", Transform::at(w.doorX() - w.toward() * 16, 160), 60,
+    s.prop("yell", Transform::at(w.doorX() - w.toward() * 16, 176), 60,
            {bubble(s, "yell", shout, w.toward() > 0)}, true);
     addHeadline(s, words, pal::yellow, 205);
     Timeline& run = s.movement("Run", length);
@@ -263,15 +263,19 @@ void sequel(Stage& s, const Wrong& w) {
 }
 
 void gentsRush(Stage& s, const Wrong& w) {
-    // (1, 0, 2), drawn mirrored: she runs across while men pop out of their door shouting.
-    addDoor(s, w);
+    // (1, 0, 2): she runs across while men pop out of their door shouting. The game draws this
+    // one mirrored, so the door goes on the right to be seen on the left, over the men's door.
+    const double doorX = -w.doorX(), toward = -w.toward();
+    s.prop("door", Transform::at(doorX, Stage::kFloor), 20,
+           {props::door(false, DoorState::Closed), props::door(false, DoorState::Ajar),
+            props::door(false, DoorState::Open)});
     static const char* const kShouts[] = {"HEY!", "OUT!", "OI!"};
     for (int i = 0; i < 3; ++i) {
         std::string head = "head" + std::to_string(i);
         s.actor(head, figures::characterLook(i == 1 ? 2 : 0, i == 1 ? 6 : 0), {}, 20 + i);
         s.prop("shout" + std::to_string(i),
-               Transform::at(w.doorX() - w.toward() * (18 + i * 6), 140 + i * 16), 60,
-               {bubble(s, "shout" + std::to_string(i), kShouts[i], w.toward() > 0)}, true);
+               Transform::at(doorX - toward * (18 + i * 6), 140 + i * 16), 60,
+               {bubble(s, "shout" + std::to_string(i), kShouts[i], toward > 0)}, true);
     }
     addHeadline(s, "WRONG WAY!", pal::yellow);
     Timeline& run = s.movement("Run", 150);
@@ -279,10 +283,10 @@ void gentsRush(Stage& s, const Wrong& w) {
     for (int i = 0; i < 3; ++i) {
         std::string head = "head" + std::to_string(i);
         int f = 10 + i * 14;
-        run.key(head, 0).pos(w.doorX(), Stage::kFloor).scale(0);
-        run.key(head, f).pos(w.doorX(), Stage::kFloor).scale(0.9).step();
+        run.key(head, 0).pos(doorX, Stage::kFloor).scale(0);
+        run.key(head, f).pos(doorX, Stage::kFloor).scale(0.9).step();
         run.key(head, f + 1).easing(ease::quadOut);
-        run.key(head, f + 10).pos(w.doorX() - w.toward() * (4 + i * 6), Stage::kFloor + 2 * i);
+        run.key(head, f + 10).pos(doorX - toward * (4 + i * 6), Stage::kFloor + 2 * i);
         popIn(run, "shout" + std::to_string(i), f + 8);
     }
     popIn(run, "caption", 60);
