@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "engine/base/Log.h"
-#include "engine/data/Files.h"
 #include "engine/data/Plist.h"
 
 namespace {
@@ -35,7 +35,27 @@ bool AssetPack::writeBytes(std::string_view name, std::string_view bytes) const 
                  ec.message().c_str());
         return false;
     }
-    return eng::Files::writeAtomic(path, bytes);
+    // A file is replaced whole through a temporary one, but not synced to disk: the pack is
+    // build output that a failed run writes again (the build's stamp is only touched when every
+    // writer succeeded), and syncing each of its hundreds of files took most of the run.
+    std::string temp = path + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            eng::log("assetgen: cannot write %s", temp.c_str());
+            out.close();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        eng::log("assetgen: cannot replace %s: %s", path.c_str(), ec.message().c_str());
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }
 
 bool AssetPack::writePlist(std::string_view name, const eng::Value& root) const {

@@ -1,14 +1,12 @@
 // Synthesises and encodes every effect and music file. Files are independent, so they are made
 // on a few threads; each is written by the main thread in table order, which keeps the run
 // deterministic.
-#include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "tools/assetgen/AssetPack.h"
+#include "tools/assetgen/Parallel.h"
 #include "tools/assetgen/sound/EffectTable.h"
 #include "tools/assetgen/sound/Mp3Encoder.h"
 #include "tools/assetgen/sound/MusicTable.h"
@@ -33,20 +31,10 @@ bool writeSounds(const AssetPack& pack) {
     for (const sound::MusicEntry& m : sound::musicTable())
         jobs.push_back({m.file, m.make, kMusicKbps, {}, {}});
 
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            sound::Samples samples = jobs[i].make();
-            jobs[i].bytes = sound::encodeMp3(samples, jobs[i].kbps, jobs[i].error);
-        }
-    };
-    unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    runInParallel(jobs.size(), [&](size_t i) {
+        sound::Samples samples = jobs[i].make();
+        jobs[i].bytes = sound::encodeMp3(samples, jobs[i].kbps, jobs[i].error);
+    });
 
     bool ok = true;
     for (const Job& job : jobs) {
