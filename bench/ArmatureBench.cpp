@@ -183,4 +183,32 @@ void BM_LoadCold_1000Bones(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCold_1000Bones)->Unit(benchmark::kMillisecond);
 
+// Every armature file of the generated asset pack read cold, with its sheet, and one armature
+// made of each: what the game pays at most when it builds its characters and cut-scenes.
+void BM_LoadCold_WholePack(benchmark::State& state) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_DEFAULT_ASSETS)) {
+        if (entry.path().extension() == ".ExportJson")
+            names.push_back(entry.path().stem().string());
+    }
+    if (names.empty()) {
+        state.SkipWithError("no armature files in the pack");
+        return;
+    }
+    const std::vector<std::string> saved = Files::shared().searchPaths();
+    Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+    for (auto _ : state) {
+        ArmatureDataCache::shared().removeAll();
+        TextureCache::shared().removeAll();
+        for (const std::string& name : names) {
+            ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson");
+            benchmark::DoNotOptimize(Armature::create(name));
+        }
+    }
+    ArmatureDataCache::shared().removeAll();
+    Files::shared().setSearchPaths(saved);
+    state.counters["files"] = double(names.size());
+}
+BENCHMARK(BM_LoadCold_WholePack)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,6 +1,11 @@
 #include "tests/game/actors/HeroFixture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "engine/armature/ArmatureDataCache.h"
+#include "engine/data/Files.h"
 
 namespace {
 
@@ -116,6 +121,35 @@ TEST_F(HeroPoseTest, RandomLooksDrawOneDisplayPerBoneAndResetGoesBack) {
     hero->randomMotion(true);
     for (size_t i = 0; i < bones.size(); ++i)
         EXPECT_EQ(bones[i]->displayIndex(), before[i]);
+}
+
+// A bone that shows nothing (a pivot) has no look to draw; the others still change.
+TEST_F(HeroPoseTest, RandomLooksPassOverABoneWithoutDisplays) {
+    std::ifstream in(GameHarness::assetDir() + "/char_0_0.ExportJson");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    const std::string bones = "\"bone_data\": [";
+    const size_t at = json.find(bones);
+    ASSERT_NE(at, std::string::npos);
+    json.insert(at + bones.size(), R"({"name": "pivot", "parent": "", "display_data": []},)");
+    const std::string dir = h.dataDir() + "/bare";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/char_0_0.ExportJson") << json;
+    const std::vector<std::string> saved = eng::Files::shared().searchPaths();
+    std::vector<std::string> paths = saved;
+    paths.insert(paths.begin(), dir);
+    eng::Files::shared().setSearchPaths(paths);
+
+    eng::Ref<Hero> hero = addHero(0, 0, 0);
+    eng::Files::shared().setSearchPaths(saved);
+    ASSERT_TRUE(hero);
+    ASSERT_NE(hero->armature->getBone("pivot"), nullptr);
+    ASSERT_EQ(hero->armature->getBone("pivot")->displayCount(), 0u);
+    eng::scriptRandom32(std::vector<uint32_t>(hero->armature->bones().size(), 1));
+    hero->randomMotion(true);
+    EXPECT_EQ(hero->armature->getBone("pivot")->displayIndex(), -1);
+    EXPECT_EQ(hero->armature->getBone("face")->displayIndex(), 1);
 }
 
 }  // namespace

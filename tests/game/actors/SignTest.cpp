@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/Files.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 #include "tests/support/GameHarness.h"
@@ -49,6 +50,14 @@ TEST_F(SignTest, AMissingReactionIsLoggedAndThePoseKept) {
     EXPECT_TRUE(h.logged("NO ANIMATION FOUND [Moonwalk]  "));
     EXPECT_EQ(sign->armature->getAnimation()->currentMovementName(), "Happy_1");
     EXPECT_EQ(sign->currentAnim, 3);
+}
+
+TEST_F(SignTest, ASignWhoseArmatureIsMissingIsNotCreated) {
+    const std::vector<std::string> saved = eng::Files::shared().searchPaths();
+    eng::Files::shared().setSearchPaths({h.dataDir()});
+    EXPECT_FALSE(Sign::create(0));
+    eng::Files::shared().setSearchPaths(saved);
+    EXPECT_TRUE(h.logged("Terminate Sign"));
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "tests/tools/assetpack/ArmatureFiles.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/armature/ExportJsonReader.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
-
-using Json = nlohmann::json;
 
 template <class T>
 const T* byName(const std::vector<T>& items, const std::string& name) {
@@ -13,13 +14,6 @@ const T* byName(const std::vector<T>& items, const std::string& name) {
         if (item.name == name)
             return &item;
     return nullptr;
-}
-
-std::vector<std::string> strings(const Json& j) {
-    std::vector<std::string> out;
-    for (const Json& s : j)
-        out.push_back(s.get<std::string>());
-    return out;
 }
 
 }  // namespace
@@ -50,60 +44,59 @@ std::optional<ArmatureFile> readArmatureFile(const std::string& dir, const std::
         error = "no file";
         return std::nullopt;
     }
-    try {
-        const Json root = Json::parse(in);
-        ArmatureFile f;
-        const Json& armature = root.at("armature_data").at(0);
-        f.armatureName = armature.at("name").get<std::string>();
-        f.version = armature.at("version").get<double>();
-        f.strVersion = armature.at("strVersion").get<std::string>();
-        for (const Json& b : armature.at("bone_data")) {
-            ArmatureFile::Bone bone{b.at("name"),
-                                    b.value("parent", ""),
-                                    b.value("x", 0.0),
-                                    b.value("y", 0.0),
-                                    b.value("cX", 1.0),
-                                    b.value("cY", 1.0),
-                                    {}};
-            for (const Json& d : b.value("display_data", Json::array()))
-                bone.displays.push_back(d.at("name").get<std::string>());
-            f.bones.push_back(std::move(bone));
-        }
-        for (const Json& a : root.at("animation_data")) {
-            if (a.at("name") != f.armatureName)
-                continue;
-            f.animationName = a.at("name").get<std::string>();
-            for (const Json& m : a.at("mov_data")) {
-                ArmatureFile::Movement mov{
-                    m.at("name"), m.at("dr"), m.value("lp", true), m.value("sc", 1.0), {}};
-                for (const Json& t : m.value("mov_bone_data", Json::array())) {
-                    ArmatureFile::Track track{t.at("name"), {}};
-                    for (const Json& k : t.at("frame_data"))
-                        track.keys.push_back({k.at("fi"), k.at("dI"), k.value("x", 0.0),
-                                              k.value("y", 0.0), k.value("cX", 1.0),
-                                              k.value("cY", 1.0), k.value("kX", 0.0),
-                                              k.value("kY", 0.0)});
-                    mov.tracks.push_back(std::move(track));
-                }
-                f.movements.push_back(std::move(mov));
-            }
-        }
-        for (const Json& t : root.value("texture_data", Json::array())) {
-            ArmatureFile::Texture tex{t.at("name"),       t.at("width"),      t.at("height"),
-                                      t.value("pX", 0.0), t.value("pY", 0.0), {}};
-            for (const Json& c : t.value("contour_data", Json::array())) {
-                std::vector<ArmatureFile::Vertex> vertices;
-                for (const Json& v : c.at("vertex"))
-                    vertices.push_back({v.at("x"), v.at("y")});
-                tex.contours.push_back(std::move(vertices));
-            }
-            f.textures.push_back(std::move(tex));
-        }
-        f.sheets = strings(root.value("config_file_path", Json::array()));
-        f.sheetPictures = strings(root.value("config_png_path", Json::array()));
-        return f;
-    } catch (const Json::exception& e) {
-        error = e.what();
+    std::stringstream text;
+    text << in.rdbuf();
+    // The engine's own reader: a pack file must read without a single complaint.
+    LogCapture log;
+    const eng::ExportJsonContent content = eng::readExportJson(text.str(), name);
+    if (!log.lines().empty() || !content.readable || content.armatures.empty()) {
+        error = log.lines().empty() ? "no armature" : log.lines().front();
         return std::nullopt;
     }
+    ArmatureFile f;
+    const eng::ArmatureData& armature = *content.armatures.front();
+    f.armatureName = armature.name;
+    f.version = armature.dataVersion;
+    for (const eng::BoneData& b : armature.bones()) {
+        ArmatureFile::Bone bone{b.name,         b.parentName,   b.setup.x, b.setup.y,
+                                b.setup.scaleX, b.setup.scaleY, {}};
+        for (const eng::DisplayData& d : b.displays)
+            bone.displays.push_back(d.name);
+        f.bones.push_back(std::move(bone));
+    }
+    for (const auto& animation : content.animations) {
+        if (animation->name != f.armatureName)
+            continue;
+        f.animationName = animation->name;
+        for (const eng::MovementData& m : animation->movements) {
+            ArmatureFile::Movement mov{m.name, m.duration, m.loop, m.scale, {}};
+            for (const eng::MovementBoneData& t : m.tracks) {
+                ArmatureFile::Track track{t.name, {}};
+                for (const eng::FrameData& k : t.frames) {
+                    const eng::BoneValues& v = k.values;
+                    track.keys.push_back({k.frameIndex, k.displayIndex, v.x, v.y, v.scaleX,
+                                          v.scaleY, v.skewX, v.skewY});
+                }
+                mov.tracks.push_back(std::move(track));
+            }
+            f.movements.push_back(std::move(mov));
+        }
+    }
+    for (const auto& t : content.textures) {
+        ArmatureFile::Texture tex{t->name, t->width, t->height, t->pivotX, t->pivotY, {}};
+        for (const eng::ContourData& c : t->contours) {
+            // The reader hands a contour's points in reverse, as the editor's own player does;
+            // the checks speak of the file's order.
+            std::vector<ArmatureFile::Vertex> vertices;
+            for (auto v = c.vertices.rbegin(); v != c.vertices.rend(); ++v)
+                vertices.push_back({v->x, v->y});
+            tex.contours.push_back(std::move(vertices));
+        }
+        f.textures.push_back(std::move(tex));
+    }
+    for (const eng::ExportJsonSheet& sheet : content.sheets) {
+        f.sheets.push_back(sheet.plist);
+        f.sheetPictures.push_back(sheet.image);
+    }
+    return f;
 }

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-// What the pack's checks need to know of an armature file. It is read from the file's JSON here
-// and nowhere else, so that the checks can move onto the engine's own reader by changing this
-// one place.
+// What the pack's checks need to know of an armature file, as the engine's own reader sees it.
 struct ArmatureFile {
     struct Bone {
         std::string name, parent;
@@ -41,7 +39,6 @@ struct ArmatureFile {
 
     std::string armatureName, animationName;
     double version = 0;
-    std::string strVersion;
     std::vector<Bone> bones;
     std::vector<Movement> movements;
     std::vector<Texture> textures;
@@ -53,6 +50,7 @@ struct ArmatureFile {
 };
 
 // Reads "<dir>/<name>.ExportJson" (its first armature and the animation of the same name);
-// nothing, with the reason in `error`, when it is missing or is not such a file.
+// nothing, with the reason in `error`, when it is missing, is not such a file, or the reader
+// complains about any part of it.
 std::optional<ArmatureFile> readArmatureFile(const std::string& dir, const std::string& name,
                                              std::string& error);

@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "engine/anim/SheetStrings.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureDataCache.h"
 #include "engine/data/Plist.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "game/data/MovementNameTables.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/LogCapture.h"
 #include "tests/tools/assetpack/ArmatureFiles.h"
 
 namespace fs = std::filesystem;
@@ -111,7 +116,6 @@ TEST(ArmaturePack, EveryArmatureTheGameLoadsIsAWholeFileWithItsSheet) {
         EXPECT_EQ(f.armatureName, name);
         EXPECT_EQ(f.animationName, name);
         EXPECT_DOUBLE_EQ(f.version, 1.6);
-        EXPECT_EQ(f.strVersion, "1.6.0.0");
         ASSERT_EQ(f.sheets, std::vector<std::string>{name + "0.plist"});
         ASSERT_EQ(f.sheetPictures, std::vector<std::string>{name + "0.png"});
         EXPECT_TRUE(fs::exists(fs::path(GameHarness::assetDir()) / f.sheetPictures[0]));
@@ -366,6 +370,34 @@ TEST(ArmaturePack, PhysicsSceneBodiesCanBeBuiltAndStartApart) {
                 EXPECT_FALSE(overlap(placed[i].second, placed[j].second))
                     << placed[i].first << " and " << placed[j].first;
             }
+}
+
+// The whole pack through the engine: every armature loads from its file and sheet, is made,
+// plays each of its movements and draws, without one complaint in the log.
+TEST(ArmaturePack, EveryArmatureLoadsAndPlaysEachMovementInTheEngine) {
+    GameHarness h;
+    eng::Ref<eng::Scene> scene = eng::Scene::create();
+    eng::Director::shared().runWithScene(scene);
+    h.step();
+    LogCapture log;
+    eng::ArmatureDataCache& cache = eng::ArmatureDataCache::shared();
+    for (const std::string& name : armaturesTheGameLoads()) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(cache.addArmatureFileInfo(name + ".ExportJson"));
+        eng::Ref<eng::Armature> armature = eng::Armature::create(name);
+        cache.removeArmatureFileInfo(name + ".ExportJson");
+        ASSERT_TRUE(armature);
+        scene->addChild(armature);
+        for (const std::string& movement : armature->getAnimation()->movementNames()) {
+            EXPECT_TRUE(armature->getAnimation()->play(movement)) << movement;
+            h.step(3, 0.25f);
+        }
+        EXPECT_GT(armature->displayBounds().size.width, 0);
+        armature->removeFromParent();
+        EXPECT_EQ(log.lines(), std::vector<std::string>{});
+        log.clear();
+    }
+    eng::Director::shared().purge();
 }
 
 }  // namespace
