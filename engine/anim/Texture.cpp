@@ -40,22 +40,34 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
         log("Texture: cannot read %s: %s", path.c_str(), file.error.c_str());
         return nullptr;
     }
-    if (file.bytes.size() > size_t(INT32_MAX)) {
-        log("Texture: %s is too large", path.c_str());
+    return createFromMemory(file.bytes.data(), file.bytes.size(), path);
+}
+
+Ref<Texture> Texture::createFromMemory(const uint8_t* bytes, size_t size, const std::string& name) {
+    if (size > size_t(INT32_MAX)) {
+        log("Texture: %s is too large", name.c_str());
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
-    if (stbi_info_from_memory(file.bytes.data(), int(file.bytes.size()), &width, &height,
-                              &channels) &&
-        !pictureSizeAllowed(width, height)) {
-        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all)",
-            path.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
+    // The header is checked before anything is decoded; a picture whose header cannot be read
+    // is not decoded at all.
+    if (!stbi_info_from_memory(bytes, int(size), &width, &height, &channels)) {
+        log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
         return nullptr;
     }
-    stbi_uc* data = stbi_load_from_memory(file.bytes.data(), int(file.bytes.size()), &width,
-                                          &height, &channels, 4);
+    // Some decoders accept a header of no width or height, which no drawing can use.
+    if (width <= 0 || height <= 0) {
+        log("Texture: %s is %d x %d pixels, an empty picture", name.c_str(), width, height);
+        return nullptr;
+    }
+    if (!pictureSizeAllowed(width, height)) {
+        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all)",
+            name.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
     if (!data) {
-        log("Texture: cannot decode %s: %s", path.c_str(), stbi_failure_reason());
+        log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
         return nullptr;
     }
     std::vector<uint8_t> rgba(data, data + size_t(width) * size_t(height) * 4);
@@ -64,7 +76,7 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
     texture->width_ = width;
     texture->height_ = height;
     texture->pixels_ = std::move(rgba);
-    texture->path_ = path;
+    texture->path_ = name;
     return texture;
 }
 
