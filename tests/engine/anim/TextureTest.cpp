@@ -83,6 +83,20 @@ TEST_F(TextureTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
     }
 }
 
+TEST_F(TextureTest, PicturesOfNoWidthOrHeightAreRefused) {
+    // The grey-map decoder accepts a header of zero width or height.
+    for (const std::string& header :
+         {std::string("P5\n0 70000\n255\n"), std::string("P5\n4 0\n255\n")}) {
+        SCOPED_TRACE(header);
+        clearLog();
+        std::string bytes = header + std::string(16, '\0');
+        EXPECT_FALSE(Texture::createFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                               bytes.size(), "flat.pgm"));
+        EXPECT_TRUE(logged("flat.pgm is")) << testing::PrintToString(logLines());
+        EXPECT_TRUE(logged("pixels, an empty picture"));
+    }
+}
+
 TEST_F(TextureTest, PixelBuffersMustMatchTheSize) {
     EXPECT_FALSE(Texture::createFromPixels(2, 2, std::vector<uint8_t>(15)));
     EXPECT_FALSE(Texture::createFromPixels(0, 0, {}));
