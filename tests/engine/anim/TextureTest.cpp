@@ -83,17 +83,24 @@ TEST_F(TextureTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
     }
 }
 
-TEST_F(TextureTest, PicturesOfNoWidthOrHeightAreRefused) {
-    // The grey-map decoder accepts a header of zero width or height.
-    for (const std::string& header :
-         {std::string("P5\n0 70000\n255\n"), std::string("P5\n4 0\n255\n")}) {
-        SCOPED_TRACE(header);
+TEST_F(TextureTest, OnlyPngPicturesWithPixelsAreRead) {
+    // Other formats are refused before decoding, whatever their header claims; so is a PNG of
+    // no width or height.
+    const std::string bmp = std::string("BM") + std::string(52, '\0');
+    const std::pair<const char*, std::string> cases[] = {
+        {"zero width", pngHeaderClaiming(0, 16)},
+        {"zero height", pngHeaderClaiming(16, 0)},
+        {"grey map of no width", "P5\n0 70000\n255\n" + std::string(16, '\0')},
+        {"grey map with an overflowing size", "P5\n7000 04444444444444444444444\n255\n"},
+        {"bitmap", bmp},
+        {"gif", "GIF89a\x01\x00\x01\x00\x80\x00\x00"},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
         clearLog();
-        std::string bytes = header + std::string(16, '\0');
         EXPECT_FALSE(Texture::createFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()),
-                                               bytes.size(), "flat.pgm"));
-        EXPECT_TRUE(logged("flat.pgm is")) << testing::PrintToString(logLines());
-        EXPECT_TRUE(logged("pixels, an empty picture"));
+                                               bytes.size(), "odd.pic"));
+        EXPECT_TRUE(logged("Texture: cannot decode odd.pic")) << testing::PrintToString(logLines());
     }
 }
 
