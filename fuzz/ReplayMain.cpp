@@ -13,6 +13,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
+// Under AddressSanitizer a single allocation past the fuzzers' memory limit is a fault here as
+// well, so an input that once claimed a huge size stays guarded.
+extern "C" const char* __asan_default_options() {
+    return "max_allocation_size_mb=512:allocator_may_return_null=0";
+}
+
 namespace {
 
 void collect(const std::filesystem::path& path, std::vector<std::filesystem::path>& files) {

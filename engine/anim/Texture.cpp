@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/anim/PngChunks.h"
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
@@ -21,9 +22,14 @@ uint64_t nextTextureId() {
 constexpr int kMaxPictureSide = 8192;
 constexpr int64_t kMaxPicturePixels = int64_t(32) * 1024 * 1024;
 
-bool pictureSizeAllowed(int width, int height) {
+// What decoding may take at most: the decoder holds the raw rows and the converted pixels at
+// once, and 16-bit channels double the raw rows.
+constexpr int64_t kMaxDecodeBytes = kMaxPicturePixels * 4;
+
+bool pictureSizeAllowed(int width, int height, bool sixteenBit) {
     return width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           int64_t(width) * int64_t(height) <= kMaxPicturePixels;
+           int64_t(width) * int64_t(height) <= kMaxPicturePixels &&
+           int64_t(width) * int64_t(height) * 4 * (sixteenBit ? 2 : 1) <= kMaxDecodeBytes;
 }
 
 bool pixelCountMatches(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -55,13 +61,18 @@ Ref<Texture> Texture::createFromMemory(const uint8_t* bytes, size_t size, const 
         log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
         return nullptr;
     }
-    // Some decoders accept a header of no width or height, which no drawing can use.
+    // A header of no width or height gives nothing any drawing can use.
     if (width <= 0 || height <= 0) {
         log("Texture: %s is %d x %d pixels, an empty picture", name.c_str(), width, height);
         return nullptr;
     }
-    if (!pictureSizeAllowed(width, height)) {
-        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all)",
+    if (std::string problem = pngChunkProblem(bytes, size); !problem.empty()) {
+        log("Texture: cannot decode %s: %s", name.c_str(), problem.c_str());
+        return nullptr;
+    }
+    if (!pictureSizeAllowed(width, height, stbi_is_16_bit_from_memory(bytes, int(size)))) {
+        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all, "
+            "half that with 16-bit channels)",
             name.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
         return nullptr;
     }

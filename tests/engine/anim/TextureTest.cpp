@@ -94,6 +94,9 @@ TEST_F(TextureTest, OnlyPngPicturesWithPixelsAreRead) {
         {"grey map with an overflowing size", "P5\n7000 04444444444444444444444\n255\n"},
         {"bitmap", bmp},
         {"gif", "GIF89a\x01\x00\x01\x00\x80\x00\x00"},
+        // The decoder would size a buffer from the claim before reading it.
+        {"chunk claiming more bytes than the file",
+         pngHeaderClaiming(16, 16) + std::string("\x60\x00\x00\x00IDAT", 8) + "x"},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -102,6 +105,20 @@ TEST_F(TextureTest, OnlyPngPicturesWithPixelsAreRead) {
                                                bytes.size(), "odd.pic"));
         EXPECT_TRUE(logged("Texture: cannot decode odd.pic")) << testing::PrintToString(logLines());
     }
+}
+
+TEST_F(TextureTest, SixteenBitPicturesMayHaveHalfThePixels) {
+    std::string header = pngHeaderClaiming(8192, 4096);
+    header[24] = 16;  // bit depth
+    writeFile("deep.png", header);
+    EXPECT_FALSE(Texture::createFromFile(path("deep.png")));
+    EXPECT_TRUE(logged("pixels, too large")) << testing::PrintToString(logLines());
+    header = pngHeaderClaiming(4096, 4096);
+    header[24] = 16;
+    writeFile("deep.png", header);
+    clearLog();
+    EXPECT_FALSE(Texture::createFromFile(path("deep.png")));
+    EXPECT_FALSE(logged("too large"));
 }
 
 TEST_F(TextureTest, PixelBuffersMustMatchTheSize) {
