@@ -8,7 +8,8 @@ namespace eng {
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-// Length, type and checksum around each chunk's data.
+// Length and type before each chunk's data; with the checksum after it, the whole overhead.
+constexpr size_t kChunkHead = 8;
 constexpr size_t kChunkOverhead = 12;
 
 uint32_t bigEndian32(const uint8_t* p) {
@@ -21,17 +22,18 @@ std::string pngChunkProblem(const uint8_t* bytes, size_t size) {
     if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
         return {};
     size_t at = sizeof kSignature;
-    while (size - at >= kChunkOverhead) {
-        uint32_t length = bigEndian32(bytes + at);
-        if (length > size - at - kChunkOverhead) {
-            return format("chunk at byte %zu claims %u bytes, %zu are left", at, unsigned(length),
-                          size - at - kChunkOverhead);
+    // Wherever a chunk's length and type can be read, the decoder takes its data for there.
+    while (size - at >= kChunkHead) {
+        uint64_t length = bigEndian32(bytes + at);
+        if (length + kChunkOverhead > size - at) {
+            return format("chunk at byte %zu claims %llu bytes, %zu are left", at,
+                          (unsigned long long)length, size - at - kChunkHead);
         }
         if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
             return {};
-        at += kChunkOverhead + length;
+        at += kChunkOverhead + size_t(length);
     }
-    // A file cut short without IEND: the decoder reports what it misses.
+    // A file cut short between chunks: the decoder reports what it misses.
     return {};
 }
 
