@@ -22,6 +22,7 @@ std::string pngChunkProblem(const uint8_t* bytes, size_t size) {
     if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
         return {};
     size_t at = sizeof kSignature;
+    bool sawImageData = false;
     // Wherever a chunk's length and type can be read, the decoder takes its data for there.
     while (size - at >= kChunkHead) {
         uint64_t length = bigEndian32(bytes + at);
@@ -31,6 +32,12 @@ std::string pngChunkProblem(const uint8_t* bytes, size_t size) {
         }
         if (std::memcmp(bytes + at + 4, "IEND", 4) == 0)
             return {};
+        // The decoder copies an empty image-data chunk into a buffer it has not made yet.
+        if (std::memcmp(bytes + at + 4, "IDAT", 4) == 0) {
+            if (length == 0 && !sawImageData)
+                return format("empty image data chunk at byte %zu comes first", at);
+            sawImageData = true;
+        }
         at += kChunkOverhead + size_t(length);
     }
     // A file cut short between chunks: the decoder reports what it misses.

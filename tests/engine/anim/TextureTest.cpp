@@ -97,6 +97,9 @@ TEST_F(TextureTest, OnlyPngPicturesWithPixelsAreRead) {
         // The decoder would size a buffer from the claim before reading it.
         {"chunk claiming more bytes than the file",
          pngHeaderClaiming(16, 16) + std::string("\x60\x00\x00\x00IDAT", 8) + "x"},
+        {"empty image data first", pngHeaderClaiming(1, 1) +
+                                       std::string("\0\0\0\0IDAT\0\0\0\0", 12) +
+                                       std::string("\0\0\0\x0cIDAT", 8) + std::string(16, 'x')},
         {"a claim in the last bytes",
          pngHeaderClaiming(16, 16) + std::string("\x3d\x00\x00\x0cIDAT", 8)},
     };
