@@ -88,13 +88,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return fail("--seed needs a number");
             o.seed = n;
         } else if (a == "--script") {
-            if (!value(o.scriptFile))
+            if (!value(o.scriptFile) || o.scriptFile.empty())
                 return fail("--script needs a file");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty())
                 return fail("--data-dir needs a folder");
         } else if (a == "--assets") {
-            if (!value(v))
+            if (!value(v) || v.empty())
                 return fail("--assets needs a folder");
             o.assetDirs.push_back(v);
         } else if (a == "--window") {
@@ -108,7 +108,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return fail("--screenshot needs FRAME:FILE");
             o.screenshots.push_back(shot);
         } else if (a == "--lang") {
-            if (!value(o.language))
+            if (!value(o.language) || o.language.empty())
                 return fail("--lang needs a code");
         } else if (a == "--host") {
             if (!value(v))

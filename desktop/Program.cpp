@@ -187,10 +187,16 @@ int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
-    // Without --data-dir the user's data folder of the application is used.
+    // Without --data-dir the user's data folder of the application is used; there is no
+    // fall-back to the working directory.
     files.setApplicationName("quorvel");
-    if (o_.dataDir.empty() ? files.writablePath().empty() : !files.setWritablePath(o_.dataDir)) {
-        error = "cannot create the data folder";
+    std::string dir = o_.dataDir.empty() ? files.defaultWritablePath() : o_.dataDir;
+    if (dir.empty()) {
+        error = "no data folder: neither XDG_DATA_HOME nor HOME is set (give --data-dir)";
+        return 1;
+    }
+    if (!files.setWritablePath(dir)) {
+        error = "cannot create the data folder " + dir;
         return 1;
     }
     return 0;
@@ -397,6 +403,12 @@ int Run::execute() {
             if (due > nowMs)
                 SDL_Delay(uint32_t(due - nowMs));
         }
+    }
+    // A trace that could not be written whole (a full disk, a closed pipe) fails the run.
+    out_.flush();
+    if (!out_) {
+        std::fprintf(stderr, "quorvel: cannot write the trace to standard output\n");
+        return 1;
     }
     return 0;
 }

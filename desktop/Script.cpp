@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <sstream>
 
+#include "engine/base/Log.h"
 #include "engine/data/NumberText.h"
 #include "game/host/NotificationDispatcher.h"
 
@@ -51,6 +52,25 @@ bool splitWords(const std::string& line, std::vector<std::string>& words,
     return true;
 }
 
+// A word of the script as an error message shows it: at most kShownLength characters, control
+// characters escaped, so a damaged line cannot flood or garble the terminal.
+constexpr size_t kShownLength = 40;
+
+std::string shown(const std::string& word) {
+    std::string out = "'";
+    for (size_t i = 0; i < word.size() && i < kShownLength; ++i) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c < 0x20 || c == 0x7f) {
+            out += eng::format("\\x%02x", unsigned(c));
+        } else {
+            out += char(c);
+        }
+    }
+    if (word.size() > kShownLength)
+        out += "...";
+    return out + "'";
+}
+
 template <class T>
 bool number(const std::string& text, T& out) {
     std::optional<T> parsed = eng::parseWholeNumber<T>(text);
@@ -73,7 +93,7 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
     ScriptEvent e;
     e.line = lineNo;
     if (quoted[0] || !number(w[0], e.time) || !std::isfinite(e.time) || e.time < 0)
-        return "bad time '" + w[0] + "'";
+        return "bad time " + shown(w[0]);
     if (w.size() < 2)
         return "missing verb";
     const std::string& verb = w[1];
@@ -93,7 +113,7 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
         } else if (w[2] == "ended") {
             e.phase = ScriptEvent::Phase::Ended;
         } else {
-            return "unknown touch phase '" + w[2] + "'";
+            return "unknown touch phase " + shown(w[2]);
         }
         if (!number(w[3], e.touchId) || !coordinate(w[4], e.x) || !coordinate(w[5], e.y))
             return "usage: touch began|moved|ended ID X Y";
@@ -120,7 +140,7 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
         e.name = w[2];
         const NotificationRow* row = findNotification(e.name);
         if (!row)
-            return "unknown notification '" + e.name + "'";
+            return "unknown notification " + shown(e.name);
         if (argc - 1 != row->params.size())
             return "notification " + e.name + " takes " + std::to_string(row->params.size()) +
                    " argument(s), " + std::to_string(argc - 1) + " given";
@@ -138,7 +158,7 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
             }
         }
     } else {
-        return "unknown verb '" + verb + "'";
+        return "unknown verb " + shown(verb);
     }
     out.push_back(std::move(e));
     return {};

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,6 +8,9 @@
 #include "desktop/Program.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write then fails with an error the save handles (the old file is
+    // kept) instead of the signal killing the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     ParsedOptions parsed = parseOptions(args);
     if (parsed.help) {

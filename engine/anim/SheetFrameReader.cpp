@@ -70,13 +70,22 @@ class FormReader {
     bool nonFinite_ = false;
 };
 
-bool isFinite(const FrameGeometry& g) {
+// Far beyond any picture the engine loads (8192 pixels a side), yet small enough that sums and
+// products of a frame's numbers stay finite when its quad is built and drawn.
+constexpr float kMaxSheetNumber = 1 << 20;
+
+enum class Numbers { Usable, NonFinite, OutOfRange };
+
+Numbers checkNumbers(const FrameGeometry& g) {
+    Numbers result = Numbers::Usable;
     for (float v : {g.rect.origin.x, g.rect.origin.y, g.rect.size.width, g.rect.size.height,
                     g.offset.x, g.offset.y, g.originalSize.width, g.originalSize.height}) {
         if (!std::isfinite(v))
-            return false;
+            return Numbers::NonFinite;
+        if (std::fabs(v) > kMaxSheetNumber)
+            result = Numbers::OutOfRange;
     }
-    return true;
+    return result;
 }
 
 bool fitsIn(Size a, Size b) {
@@ -159,8 +168,14 @@ std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const s
             break;
     }
     const FrameGeometry& g = read.geometry;
-    if (forms.sawNonFinite() || !isFinite(g)) {
+    Numbers numbers = forms.sawNonFinite() ? Numbers::NonFinite : checkNumbers(g);
+    if (numbers == Numbers::NonFinite) {
         log("SpriteFrameCache: %s has a non-finite number; skipped", where.c_str());
+        return std::nullopt;
+    }
+    if (numbers == Numbers::OutOfRange) {
+        log("SpriteFrameCache: %s has a number beyond %g; skipped", where.c_str(),
+            double(kMaxSheetNumber));
         return std::nullopt;
     }
     if (!(g.rect.size.width > 0 && g.rect.size.height > 0)) {

@@ -18,8 +18,8 @@ struct SheetFrame {
 // Reads the frame dictionary of a sheet of the given metadata format (0 to 3). The keys present
 // decide when they disagree with the format: "textureRect" reads format 3, "frame" formats 1/2,
 // "x" format 0. A malformed string reads as zeros with a warning naming `where`; a frame without
-// a rectangle, with a rectangle of no area or with a non-finite number gives no value (also
-// warned).
+// a rectangle, with a rectangle of no area, or with a number that is not finite or lies beyond
+// any picture (more than 2^20 in size) gives no value (also warned).
 std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const std::string& where);
 
 }  // namespace eng

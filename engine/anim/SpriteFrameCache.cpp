@@ -91,8 +91,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         return false;
     }
     // One key per sheet however its path was spelled.
-    std::string key = Files::normalizedPath(path);
-    if (sheets_.contains(key))
+    if (sheets_.contains(Files::normalizedPath(path)))
         return true;
     PlistReadResult read = readPlistFile(path);
     if (!read) {
@@ -100,31 +99,51 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         return false;
     }
     const Value& root = *read.value;
-    const Value& frames = root.get("frames");
-    if (!frames.isDict()) {
+    if (!root.get("frames").isDict()) {
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
         return false;
     }
-    const Value& metadata = root.get("metadata");
-    Texture* texture = loadSheetTexture(path, metadata, textureName);
+    Texture* texture = loadSheetTexture(path, root.get("metadata"), textureName);
     if (!texture)
         return false;
-    checkSheetSize(metadata, *texture, plist);
+    return addFrames(root, *texture, Files::normalizedPath(path), plist);
+}
+
+bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture* texture,
+                                                     const std::string& sheetName) {
+    if (!root.get("frames").isDict()) {
+        log("SpriteFrameCache: sheet %s has no frames", sheetName.c_str());
+        return false;
+    }
+    if (!texture) {
+        log("SpriteFrameCache: no picture for %s", sheetName.c_str());
+        return false;
+    }
+    std::string key = Files::normalizedPath(sheetName);
+    if (sheets_.contains(key))
+        return true;
+    return addFrames(root, *texture, key, sheetName);
+}
+
+bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std::string& key,
+                                 const std::string& plist) {
+    const Value& metadata = root.get("metadata");
+    checkSheetSize(metadata, texture, plist);
     int format = metadata.getInt("format", 0);
     if (format < 0 || format > 3)
         log("SpriteFrameCache: %s has unknown format %d; reading by its keys", plist.c_str(),
             format);
 
     std::vector<Added>& added = sheets_[key];
-    for (const auto& [name, entry] : *frames.getIfDict()) {
+    for (const auto& [name, entry] : *root.get("frames").getIfDict()) {
         std::string where = name + " of " + plist;
         std::optional<SheetFrame> frame = readSheetFrame(entry, format, where);
         if (!frame)
             continue;
-        if (!liesInside(frame->geometry, *texture))
+        if (!liesInside(frame->geometry, texture))
             log("SpriteFrameCache: frame %s reaches outside its picture", where.c_str());
         Ref<SpriteFrame> sprite =
-            createWithInit<SpriteFrame>(Ref<Texture>(texture), frame->geometry);
+            createWithInit<SpriteFrame>(Ref<Texture>(&texture), frame->geometry);
         if (insert(name, sprite, plist))
             added.push_back({name, sprite});
         for (const std::string& alias : frame->aliases) {
@@ -164,6 +183,9 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = sheets_.find(Files::normalizedPath(Files::shared().fullPathFor(plist)));
+    // A sheet added from its dictionary is known by the name it was given.
+    if (it == sheets_.end())
+        it = sheets_.find(Files::normalizedPath(plist));
     if (it == sheets_.end())
         return;
     // A name redefined since (after a removal) belongs to its new sheet.

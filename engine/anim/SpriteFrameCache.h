@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/SpriteFrame.h"
+#include "engine/data/Value.h"
 
 namespace eng {
 
@@ -21,6 +22,11 @@ class SpriteFrameCache {
     // Loading a sheet that is already loaded does nothing. False with a log line when the list
     // or its picture cannot be read.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureName = "");
+    // Adds every frame of a sheet already read (the root dictionary of its property list) on
+    // the given picture; `sheetName` names the sheet in log lines and in
+    // removeSpriteFramesFromFile. False with a log line when the sheet has no frames.
+    bool addSpriteFramesWithDictionary(const Value& root, Texture* texture,
+                                       const std::string& sheetName);
     // Adds one frame under a name; false (logged) when the name is taken or the frame is null.
     bool addSpriteFrame(Ref<SpriteFrame> frame, const std::string& name);
 
@@ -34,6 +40,8 @@ class SpriteFrameCache {
     size_t count() const { return frames_.size(); }
 
   private:
+    bool addFrames(const Value& root, Texture& texture, const std::string& key,
+                   const std::string& plist);
     // Adds a frame defined by `source`; false when the name is already taken.
     bool insert(const std::string& name, const Ref<SpriteFrame>& frame, const std::string& source);
 

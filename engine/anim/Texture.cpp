@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/anim/PngChunks.h"
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
@@ -21,9 +22,14 @@ uint64_t nextTextureId() {
 constexpr int kMaxPictureSide = 8192;
 constexpr int64_t kMaxPicturePixels = int64_t(32) * 1024 * 1024;
 
-bool pictureSizeAllowed(int width, int height) {
+// What decoding may take at most: the decoder holds the raw rows and the converted pixels at
+// once, and 16-bit channels double the raw rows.
+constexpr int64_t kMaxDecodeBytes = kMaxPicturePixels * 4;
+
+bool pictureSizeAllowed(int width, int height, bool sixteenBit) {
     return width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           int64_t(width) * int64_t(height) <= kMaxPicturePixels;
+           int64_t(width) * int64_t(height) <= kMaxPicturePixels &&
+           int64_t(width) * int64_t(height) * 4 * (sixteenBit ? 2 : 1) <= kMaxDecodeBytes;
 }
 
 bool pixelCountMatches(int width, int height, const std::vector<uint8_t>& rgba) {
@@ -40,22 +46,39 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
         log("Texture: cannot read %s: %s", path.c_str(), file.error.c_str());
         return nullptr;
     }
-    if (file.bytes.size() > size_t(INT32_MAX)) {
-        log("Texture: %s is too large", path.c_str());
+    return createFromMemory(file.bytes.data(), file.bytes.size(), path);
+}
+
+Ref<Texture> Texture::createFromMemory(const uint8_t* bytes, size_t size, const std::string& name) {
+    if (size > size_t(INT32_MAX)) {
+        log("Texture: %s is too large", name.c_str());
         return nullptr;
     }
     int width = 0, height = 0, channels = 0;
-    if (stbi_info_from_memory(file.bytes.data(), int(file.bytes.size()), &width, &height,
-                              &channels) &&
-        !pictureSizeAllowed(width, height)) {
-        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all)",
-            path.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
+    // The header is checked before anything is decoded; a picture whose header cannot be read
+    // is not decoded at all.
+    if (!stbi_info_from_memory(bytes, int(size), &width, &height, &channels)) {
+        log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
         return nullptr;
     }
-    stbi_uc* data = stbi_load_from_memory(file.bytes.data(), int(file.bytes.size()), &width,
-                                          &height, &channels, 4);
+    // A header of no width or height gives nothing any drawing can use.
+    if (width <= 0 || height <= 0) {
+        log("Texture: %s is %d x %d pixels, an empty picture", name.c_str(), width, height);
+        return nullptr;
+    }
+    if (std::string problem = pngChunkProblem(bytes, size); !problem.empty()) {
+        log("Texture: cannot decode %s: %s", name.c_str(), problem.c_str());
+        return nullptr;
+    }
+    if (!pictureSizeAllowed(width, height, stbi_is_16_bit_from_memory(bytes, int(size)))) {
+        log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all, "
+            "half that with 16-bit channels)",
+            name.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
+        return nullptr;
+    }
+    stbi_uc* data = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
     if (!data) {
-        log("Texture: cannot decode %s: %s", path.c_str(), stbi_failure_reason());
+        log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
         return nullptr;
     }
     std::vector<uint8_t> rgba(data, data + size_t(width) * size_t(height) * 4);
@@ -64,7 +87,7 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
     texture->width_ = width;
     texture->height_ = height;
     texture->pixels_ = std::move(rgba);
-    texture->path_ = path;
+    texture->path_ = name;
     return texture;
 }
 

@@ -15,8 +15,11 @@ namespace eng {
 // again.
 class Texture : public Object {
   public:
-    // Reads a PNG (or any format stb_image reads); null with a log line when it cannot.
+    // Reads a PNG (no other format); null with a log line when it cannot.
     static Ref<Texture> createFromFile(const std::string& path);
+    // Decodes a picture held in memory; `name` only labels the log lines and path().
+    static Ref<Texture> createFromMemory(const uint8_t* bytes, size_t size,
+                                         const std::string& name);
     static Ref<Texture> createFromPixels(int width, int height, std::vector<uint8_t> rgba);
 
     int width() const { return width_; }

@@ -26,7 +26,13 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     if (auto it = textures_.find(path); it != textures_.end())
         return it->second.get();
-    Ref<Texture> texture = Texture::createFromFile(path);
+    // The path is resolved: it is read as it is, not searched for again.
+    FileBytes file = Files::readBytesAt(path);
+    if (!file) {
+        log("TextureCache: cannot read %s: %s", path.c_str(), file.error.c_str());
+        return nullptr;
+    }
+    Ref<Texture> texture = Texture::createFromMemory(file.bytes.data(), file.bytes.size(), path);
     if (!texture)
         return nullptr;
     Texture* raw = texture.get();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -30,17 +31,8 @@ std::string joinPath(const std::string& dir, std::string_view name) {
     return out;
 }
 
-// The user's data folder for the application: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME.
-std::string defaultWritableDir(const std::string& applicationName) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return joinPath(xdg, applicationName);
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return joinPath(home, ".local/share/" + applicationName);
-    }
-    return ".";
-}
-
+// Creates the folder with its parents; false (logged) unless it ends up a folder this process
+// may write in.
 bool createDirectories(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -48,7 +40,31 @@ bool createDirectories(const std::string& dir) {
         log("Files: cannot create directory %s: %s", dir.c_str(), ec.message().c_str());
         return false;
     }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        log("Files: cannot write in directory %s: %s", dir.c_str(), std::strerror(errno));
+        return false;
+    }
     return true;
+}
+
+// The temporary file of writeAtomic for `path`: ".NAME.XXXXXX" in the same folder.
+struct TempName {
+    std::string dir;
+    std::string prefix;  // ".NAME."
+};
+
+TempName tempNameFor(const std::string& path) {
+    size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    return {dir, "." + base + "."};
+}
+
+// mkstemp's six characters: letters and digits.
+bool isTempSuffix(std::string_view suffix) {
+    return suffix.size() == 6 && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
 }
 
 std::string errnoText(int err) {
@@ -73,13 +89,8 @@ bool readAll(int fd, Buffer& out) {
 }
 
 template <class Result, class Buffer>
-Result readFile(const Files& files, std::string_view name, Buffer Result::*field) {
+Result readFileAt(const std::string& path, Buffer Result::*field) {
     Result result;
-    std::string path = files.fullPathFor(name);
-    if (path.empty()) {
-        result.error = format("file not found: %.*s", static_cast<int>(name.size()), name.data());
-        return result;
-    }
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         result.error = "cannot open " + path + ": " + errnoText(errno);
@@ -104,6 +115,17 @@ Result readFile(const Files& files, std::string_view name, Buffer Result::*field
     if (!result.ok)
         (result.*field).clear();
     return result;
+}
+
+template <class Result, class Buffer>
+Result readFile(const Files& files, std::string_view name, Buffer Result::*field) {
+    std::string path = files.fullPathFor(name);
+    if (path.empty()) {
+        Result result;
+        result.error = format("file not found: %.*s", static_cast<int>(name.size()), name.data());
+        return result;
+    }
+    return readFileAt(path, field);
 }
 
 bool writeAllTo(int fd, std::string_view bytes) {
@@ -145,11 +167,13 @@ Files& Files::shared() {
 }
 
 void Files::addSearchPath(std::string path) {
-    searchPaths_.push_back(std::move(path));
+    searchPaths_.push_back(absoluteDirectory(path));
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
-    searchPaths_ = std::move(paths);
+    searchPaths_.clear();
+    for (std::string& path : paths)
+        addSearchPath(std::move(path));
 }
 
 std::string Files::fullPathFor(std::string_view name) const {
@@ -158,7 +182,7 @@ std::string Files::fullPathFor(std::string_view name) const {
     if (name.front() == '/')
         return std::string(name);
     if (searchPaths_.empty()) {
-        std::string candidate(name);
+        std::string candidate = joinPath(absoluteDirectory("."), name);
         return isRegularFile(candidate) ? candidate : std::string();
     }
     for (const std::string& dir : searchPaths_) {
@@ -182,15 +206,45 @@ FileText Files::readText(std::string_view name) const {
     return readFile(*this, name, &FileText::text);
 }
 
+FileBytes Files::readBytesAt(const std::string& path) {
+    return readFileAt(path, &FileBytes::bytes);
+}
+
+FileText Files::readTextAt(const std::string& path) {
+    return readFileAt(path, &FileText::text);
+}
+
+std::string Files::defaultWritablePath() const {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return joinPath(xdg, applicationName_);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return joinPath(home, ".local/share/" + applicationName_);
+    return {};
+}
+
 const std::string& Files::writablePath() {
-    if (writablePath_.empty())
-        setWritablePath(defaultWritableDir(applicationName_));
+    if (!writableChosen_) {
+        std::string dir = defaultWritablePath();
+        if (dir.empty()) {
+            writableChosen_ = true;
+            log("Files: no data folder: neither XDG_DATA_HOME nor HOME is set");
+        } else {
+            setWritablePath(dir);
+        }
+    }
     return writablePath_;
 }
 
 bool Files::setWritablePath(std::string dir) {
-    writablePath_ = Files::absoluteDirectory(dir);
-    return createDirectories(writablePath_);
+    writableChosen_ = true;
+    std::string abs = Files::absoluteDirectory(dir);
+    if (!createDirectories(abs)) {
+        writablePath_.clear();
+        return false;
+    }
+    writablePath_ = std::move(abs);
+    return true;
 }
 
 bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
@@ -198,20 +252,19 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
         log("Files: cannot write %s: not a file path", path.c_str());
         return false;
     }
-    size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string temp = joinPath(dir, "." + base + ".XXXXXX");
+    TempName name = tempNameFor(path);
+    std::string temp = joinPath(name.dir, name.prefix + "XXXXXX");
 
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         log("Files: cannot write %s: %s", path.c_str(), errnoText(errno).c_str());
         return false;
     }
-    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    // Keep the permissions of the regular file being replaced, without set-id or sticky bits;
+    // a new file, or one replacing a link or anything else, gets the usual ones.
     struct stat st;
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    ::fchmod(fd, mode);
+    bool replacesFile = ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    ::fchmod(fd, replacesFile ? (st.st_mode & 0777) : 0644);
 
     bool ok = writeAllTo(fd, bytes) && ::fsync(fd) == 0;
     int err = errno;
@@ -228,8 +281,31 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
         log("Files: cannot write %s: %s", path.c_str(), errnoText(err).c_str());
         return false;
     }
-    syncDirectory(dir);
+    syncDirectory(name.dir);
     return true;
+}
+
+int Files::removeStaleTemporaries(const std::string& path) {
+    if (path.empty() || path.back() == '/')
+        return 0;
+    TempName name = tempNameFor(path);
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(name.dir, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string file = it->path().filename().string();
+        if (!file.starts_with(name.prefix) || !isTempSuffix(file.substr(name.prefix.size())))
+            continue;
+        struct stat st;
+        std::string full = it->path().string();
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::unlink(full.c_str()) == 0) {
+            log("Files: removed %s, left by an interrupted write", full.c_str());
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 std::string Files::normalizedPath(std::string_view path) {

@@ -33,14 +33,17 @@ class Files {
 
     Files() = default;
 
-    // Asset search paths, tried in order. With no search path a relative name is tried as it is
-    // (relative to the working directory).
+    // Asset search paths, tried in order. A relative folder is taken relative to the working
+    // directory when it is added and kept absolute, so every resolved path is absolute and a
+    // later change of the working directory changes nothing. With no search path a relative
+    // name is tried relative to the working directory.
     void addSearchPath(std::string path);
     void setSearchPaths(std::vector<std::string> paths);
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     // An absolute path passes through unchanged. A relative name gives the first search path
-    // under which it exists as a regular file, joined with the name; empty when not found.
+    // under which it exists as a regular file, joined with the name (an absolute path); empty
+    // when not found.
     std::string fullPathFor(std::string_view name) const;
     // True when the name resolves to an existing regular file.
     bool exists(std::string_view name) const;
@@ -48,14 +51,22 @@ class Files {
     // Whole-file reads; the name is resolved with fullPathFor.
     FileBytes readBytes(std::string_view name) const;
     FileText readText(std::string_view name) const;
+    // Whole-file reads of a path already resolved: it is opened as it is, never searched for.
+    static FileBytes readBytesAt(const std::string& path);
+    static FileText readTextAt(const std::string& path);
 
     // The directory where the program keeps its own files: absolute, always ending with "/".
-    // Created (with its parents) when missing. Defaults to the application's folder in the
-    // user's data directory ($XDG_DATA_HOME or ~/.local/share).
+    // Unless set, the default directory (below) is set up on first use; when there is none or
+    // it cannot be created the reason is logged and the result is empty, so nothing is ever
+    // written to a place nobody chose.
     const std::string& writablePath();
     // Names the folder of the default writable directory (see writablePath).
     void setApplicationName(std::string name) { applicationName_ = std::move(name); }
-    // Sets and creates the writable directory; false when it could not be created.
+    // The application's folder in the user's data directory: $XDG_DATA_HOME/NAME (an absolute
+    // XDG_DATA_HOME only), else $HOME/.local/share/NAME; empty when neither is set.
+    std::string defaultWritablePath() const;
+    // Sets and creates the writable directory. False with a log line when it could not be
+    // created; the writable directory is then unset (empty).
     bool setWritablePath(std::string dir);
 
     // The absolute, normalised form of a directory, ending with "/".
@@ -63,8 +74,14 @@ class Files {
 
     // Replaces `path` with `bytes` atomically: a temporary file in the same folder is written,
     // flushed and synced, then renamed over the old file. If anything fails the old file is left
-    // whole, the temporary file is removed, the reason is logged and false is returned.
+    // whole, the temporary file is removed, the reason is logged and false is returned. The new
+    // file keeps the permission bits of the regular file it replaces; a symbolic link at `path`
+    // is replaced by the file itself (its target is left alone) and the new file gets the usual
+    // permissions, as a new file does.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
+    // Removes the temporary files that writeAtomic(path, ...) leaves behind when the process
+    // dies in the middle of a write; returns how many were removed.
+    static int removeStaleTemporaries(const std::string& path);
 
     // One spelling per file for use as a key: repeated slashes, "." and "name/.." are folded
     // ("a//b", "a/./b" and "a/x/../b" all give "a/b"). Purely textual: links are not followed
@@ -74,6 +91,7 @@ class Files {
   private:
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    bool writableChosen_ = false;  // set once a writable directory was asked for or set
     std::string applicationName_ = "app";
 };
 

@@ -206,14 +206,21 @@ PlistReadResult readPlist(std::string_view text, std::string_view sourceName) {
 }
 
 PlistReadResult readPlistFile(std::string_view name) {
-    FileText file = Files::shared().readText(name);
+    // Resolved once: the path found is read as it is.
+    std::string path = Files::shared().fullPathFor(name);
+    FileText file =
+        path.empty()
+            ? FileText{false,
+                       {},
+                       format("file not found: %.*s", static_cast<int>(name.size()), name.data())}
+            : Files::readTextAt(path);
     if (!file) {
         PlistReadResult result;
         result.error = file.error;
         log("%s", result.error.c_str());
         return result;
     }
-    return readPlist(file.text, Files::shared().fullPathFor(name));
+    return readPlist(file.text, path);
 }
 
 }  // namespace eng

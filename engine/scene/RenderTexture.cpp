@@ -65,8 +65,15 @@ bool RenderTexture::drawRunningScene() {
 
 bool RenderTexture::saveToFile(const std::string& path) const {
     std::string full = path;
-    if (full.empty() || full.front() != '/')
-        full = Files::shared().writablePath() + path;
+    if (full.empty() || full.front() != '/') {
+        const std::string& dir = Files::shared().writablePath();
+        // Without a writable directory a relative name would land in the working directory.
+        if (dir.empty()) {
+            log("RenderTexture: no writable directory to save %s in", path.c_str());
+            return false;
+        }
+        full = dir + path;
+    }
     return writePng(full, texture_->width(), texture_->height(), texture_->pixels());
 }
 

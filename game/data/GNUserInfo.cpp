@@ -20,8 +20,8 @@ constexpr const char* kEnvKey = "Info12";
 constexpr const char* kEnrKey = "Info11";
 constexpr const char* kOptionKey = "ControlType";
 constexpr int kRebuiltCoins = 300;
-// Unreadable save files set aside before a rebuild: GameData.plist.damaged, then .damaged.1 and
-// so on; the last name is reused once all are taken.
+// Save files set aside before a rebuild replaces them: GameData.plist.damaged, then .damaged.1
+// and so on; the last name is reused once all are taken.
 constexpr int kMaxDamagedCopies = 100;
 
 // The integer at the start of a record element; 0 when there is none.
@@ -70,6 +70,8 @@ bool GNUserInfo::init() {
     enr[15] = -1;
     std::fill(std::begin(optionChars), std::end(optionChars), '\0');
 
+    // A save cut short by the death of an earlier run leaves its temporary file behind.
+    eng::Files::removeStaleTemporaries(savePath);
     firstCheck();
     if (isFirstRun || !loadSaveFile())
         resetInfo();
@@ -112,10 +114,25 @@ bool GNUserInfo::loadSaveFile() {
         // Without a copy the file must not be replaced: the rebuilt data then stay in memory.
         if (!keepDamagedCopy(file.text, reason))
             saveBlocked_ = true;
+        previousSetAside_ = true;
         return false;
     }
     dictionary = std::move(*read.value);
     return true;
+}
+
+void GNUserInfo::setPreviousSaveAside() {
+    if (previousSetAside_ || saveBlocked_ || !eng::Files::shared().exists(savePath))
+        return;
+    eng::FileText file = eng::Files::readTextAt(savePath);
+    if (!file || !keepDamagedCopy(file.text, rebuildReason_)) {
+        if (!file) {
+            eng::log("save file %s cannot be read (%s); it is left unchanged and not saved to",
+                     savePath.c_str(), file.error.c_str());
+        }
+        saveBlocked_ = true;
+    }
+    previousSetAside_ = true;
 }
 
 bool GNUserInfo::keepDamagedCopy(const std::string& contents, const std::string& reason) {
@@ -147,6 +164,9 @@ void GNUserInfo::loadTemplate() {
 
 void GNUserInfo::resetInfo() {
     ++rebuildDepth_;
+    // The rebuild replaces the whole file: what it held is kept beside it first.
+    setPreviousSaveAside();
+    rebuildReason_ = "rebuilt";
     isFirstRun = true;
     env[3] = 0;
     loadTemplate();
@@ -163,31 +183,37 @@ void GNUserInfo::resetInfo() {
     --rebuildDepth_;
 }
 
-void GNUserInfo::rebuildUnlessRebuilding() {
+void GNUserInfo::rebuildUnlessRebuilding(const char* reason) {
     // A record written a moment ago by the rebuild always reads back; the guard only makes sure
     // a failure there could never recurse.
-    if (rebuildDepth_ == 0)
+    if (rebuildDepth_ == 0) {
+        rebuildReason_ = reason;
         resetInfo();
+    }
 }
 
 bool GNUserInfo::writeFile() {
     eng::log("%s", savePath.c_str());
     if (saveBlocked_)
         return false;
-    return eng::writePlistFile(savePath, dictionary);
+    if (!eng::writePlistFile(savePath, dictionary))
+        return false;
+    // The file on disk is now this store's own.
+    previousSetAside_ = false;
+    return true;
 }
 
 bool GNUserInfo::getCoin() {
     std::optional<std::string> plain = GNCrypto::decryptByKey(dictionary.getString(kCoinKey));
     if (!plain || plain->empty()) {
         eng::log("Coin Information is Null");
-        rebuildUnlessRebuilding();
+        rebuildUnlessRebuilding("coin record missing or unreadable");
         return false;
     }
     std::string reversed(plain->rbegin(), plain->rend());
     size_t marker = plain->find(SaveCipherSettings::kCoinIntegrityMarker);
     if (reversed != *plain || marker == std::string::npos) {
-        rebuildUnlessRebuilding();
+        rebuildUnlessRebuilding("coin record fails its integrity test");
         return true;
     }
     coin = leadingInt(std::string_view(*plain).substr(0, marker));
@@ -243,7 +269,7 @@ void GNUserInfo::getENV() {
     // Field 19 is always saved as 0 and not read back.
     if (!readListRecord(kEnvKey, env, kFieldCount - 1)) {
         eng::log("Env Information is Null");
-        rebuildUnlessRebuilding();
+        rebuildUnlessRebuilding("ENV record missing or unreadable");
         return;
     }
     if (env[18] < env[1])
@@ -258,6 +284,6 @@ void GNUserInfo::updateENR() {
 void GNUserInfo::getENR() {
     if (!readListRecord(kEnrKey, enr, kFieldCount)) {
         eng::log("Env Information is Null");
-        rebuildUnlessRebuilding();
+        rebuildUnlessRebuilding("ENR record missing or unreadable");
     }
 }

@@ -37,7 +37,9 @@ class GNUserInfo : public eng::Node {
 
     // Sets the first-run flag when no save file exists, clears it otherwise.
     void firstCheck();
-    // Rebuilds the save data from the template and the defaults, and writes the file.
+    // Rebuilds the save data from the template and the defaults, and writes the file. A save
+    // file the rebuild replaces is kept beside it first (as for an unreadable one, below); when
+    // no copy can be kept the file is left alone and this session saves nothing.
     void resetInfo();
     // Logs the save path and writes the whole dictionary to it atomically. False when the file
     // could not be written (the old one is then left whole).
@@ -71,16 +73,24 @@ class GNUserInfo : public eng::Node {
     // Reads the save file into the dictionary; false when it is missing or damaged, in which
     // case a damaged file has been set aside first.
     bool loadSaveFile();
-    // Keeps a copy of an unreadable save file beside it; false when no copy could be made.
+    // Keeps a copy of a save file beside it: GameData.plist.damaged, .damaged.1 and so on; false
+    // when no copy could be made.
     bool keepDamagedCopy(const std::string& contents, const std::string& reason);
+    // Before a rebuild: keeps the save file on disk beside it unless that was done already;
+    // blocks saving when no copy can be kept.
+    void setPreviousSaveAside();
     void loadTemplate();
     // Reads a list record into `fields` (elements 0..count-1); false when it is empty or missing.
     bool readListRecord(const char* key, int* fields, int count);
     void storeListRecord(const char* key, const int* fields);
-    void rebuildUnlessRebuilding();
+    void rebuildUnlessRebuilding(const char* reason);
 
     // Set while a damaged save file could not be set aside: it is then never overwritten.
     bool saveBlocked_ = false;
     // Nesting of resetInfo, so a record read during a rebuild cannot start another rebuild.
     int rebuildDepth_ = 0;
+    // Set while the save file on disk has been copied aside already (or cannot be).
+    bool previousSetAside_ = false;
+    // Why the next rebuild happens, for the line that names the copy kept.
+    std::string rebuildReason_ = "rebuilt";
 };

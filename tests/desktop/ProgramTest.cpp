@@ -1,7 +1,13 @@
 #include "desktop/Program.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,15 +35,21 @@ class ProgramTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir); }
 
     int run(Options o, const fs::path& dataDir = {}) {
+        o.dataDir = (dataDir.empty() ? dir / "data" : dataDir).string();
+        if (o.assetDirs.empty())
+            o.assetDirs = {GameHarness::assetDir()};
+        std::ostringstream out;
+        return runTo(o, out);
+    }
+    // Runs with the options as given (headless and traced), the trace going to `out`.
+    int runTo(Options o, std::ostream& out) {
         GameHarness::forgetUserStore();
         _gIsAD = false;  // a previous run in this process may have been told an advert is ready
         o.headless = true;
         o.trace = true;
-        o.dataDir = (dataDir.empty() ? dir / "data" : dataDir).string();
-        o.assetDirs = {GameHarness::assetDir()};
-        std::ostringstream out;
         int status = runProgram(o, out);
-        output = out.str();
+        if (auto* text = dynamic_cast<std::ostringstream*>(&out))
+            output = text->str();
         GameHarness::forgetUserStore();
         return status;
     }
@@ -177,6 +189,138 @@ TEST_F(ProgramTest, DamagedSaveFilesAreRebuiltWithoutACrash) {
         text << rebuilt.rdbuf();
         EXPECT_NE(text.str().find("<key>Info12</key>"), std::string::npos) << c.contents;
     }
+}
+
+// Changes the working directory and environment variables while alive.
+class ScopedSurroundings {
+  public:
+    ~ScopedSurroundings() {
+        if (!savedDir_.empty())
+            fs::current_path(savedDir_);
+        for (auto it = savedEnv_.rbegin(); it != savedEnv_.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+    void enter(const fs::path& dir) {
+        if (savedDir_.empty())
+            savedDir_ = fs::current_path();
+        fs::current_path(dir);
+    }
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        savedEnv_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+
+  private:
+    fs::path savedDir_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv_;
+};
+
+TEST_F(ProgramTest, RelativeAssetAndDataFoldersWorkFromAnyWorkingDirectory) {
+    fs::path pack = fs::path(GameHarness::assetDir());
+    ScopedSurroundings here;
+    here.enter(pack.parent_path());
+    Options o;
+    o.frames = 30;
+    o.assetDirs = {pack.filename().string()};
+    fs::path data = fs::relative(dir / "data", pack.parent_path());
+    ASSERT_EQ(run(o, data), 0);
+    EXPECT_TRUE(printed("0 log INTRO TYPE : [ 0 ] ")) << output;
+    EXPECT_EQ(output.find("not found"), std::string::npos) << output;
+    EXPECT_EQ(output.find("cannot read"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
+}
+
+TEST_F(ProgramTest, ADataFolderThatCannotBeMadeExitsOneWhateverNamedIt) {
+    std::string file = writeFile("plain", "not a folder");
+    ScopedSurroundings env;
+    env.set("XDG_DATA_HOME", nullptr);
+    struct Case {
+        const char* what;
+        const char* home;
+        std::string dataDir;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"default under a file", file.c_str(), "", "cannot create the data folder"},
+        {"--data-dir under a file", "/", file + "/sub", "cannot create the data folder"},
+        {"no HOME nor XDG_DATA_HOME", nullptr, "", "no data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.set("HOME", c.home);
+        Options o;
+        o.frames = 5;
+        o.dataDir = c.dataDir;
+        o.assetDirs = {GameHarness::assetDir()};
+        std::ostringstream out;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(runTo(o, out), 1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos) << "ran without a data folder";
+    }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "GameData.plist"));
+}
+
+TEST_F(ProgramTest, ATraceThatCannotBeWrittenFailsTheRun) {
+    std::ofstream full("/dev/full");
+    ASSERT_TRUE(full.is_open());
+    Options o;
+    o.frames = 30;
+    o.dataDir = (dir / "data").string();
+    o.assetDirs = {GameHarness::assetDir()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runTo(o, full), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot write the trace"), std::string::npos) << err;
+}
+
+TEST_F(ProgramTest, AHugeMalformedScriptLineIsShownCut) {
+    Options o;
+    o.frames = 5;
+    o.scriptFile = writeFile("huge.txt", "0 quit\n1 " + std::string(1 << 20, 'x') + "\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(o), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("line 2: unknown verb 'xxxx"), std::string::npos) << err.substr(0, 200);
+    EXPECT_LT(err.size(), 400u);
+}
+
+// The program itself, run with a limit on the size of the files it writes.
+TEST_F(ProgramTest, AFileSizeLimitFailsTheSaveWithoutKillingTheProgram) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        struct rlimit noCore = {0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        struct rlimit size = {300, 300};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        ::signal(SIGXFSZ, SIG_DFL);
+        std::string data = (dir / "data").string();
+        std::string assets = GameHarness::assetDir();
+        int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, 1);
+        ::dup2(devNull, 2);
+        ::execl(QUORVEL_PROGRAM, QUORVEL_PROGRAM, "--headless", "--frames", "3", "--data-dir",
+                data.c_str(), "--assets", assets.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status))
+        << "killed by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    // Nothing half-written is left behind.
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        ADD_FAILURE() << "left behind: " << entry.path();
 }
 
 }  // namespace

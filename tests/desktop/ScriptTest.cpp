@@ -46,6 +46,22 @@ TEST(Script, MalformedLinesNameTheirLine) {
     }
 }
 
+TEST(Script, MalformedWordsAreShownCutAndEscaped) {
+    struct Case {
+        std::string line;
+        std::string error;
+    } cases[] = {
+        {"1 " + std::string(5000, 'v'), "line 1: unknown verb '" + std::string(40, 'v') + "...'"},
+        {"1 dance\x01\x1b[2J", "line 1: unknown verb 'dance\\x01\\x1b[2J'"},
+        {std::string(100, '9') + "x quit", "line 1: bad time '" + std::string(40, '9') + "...'"},
+        {"1 notify No\x7fSuch", "line 1: unknown notification 'No\\x7fSuch'"},
+        {"1 touch " + std::string(41, 'p') + " 1 2 3",
+         "line 1: unknown touch phase '" + std::string(40, 'p') + "...'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseScript(c.line + "\n").error, c.error);
+}
+
 TEST(Options, ParsesTheContractAndRefusesBadValues) {
     ParsedOptions p = parseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--seed", "9",
                                     "--trace", "--assets", "a", "--assets", "b", "--window",
@@ -68,6 +84,9 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
                                          {"--window", "10"},
                                          {"--window", "0x5"},
                                          {"--host", "real"},
+                                         {"--script", ""},
+                                         {"--assets", ""},
+                                         {"--lang", ""},
                                          {"--what"}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }

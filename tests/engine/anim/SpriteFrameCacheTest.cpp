@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PictureFixture.h"
 #include "engine/anim/TextureCache.h"
 
@@ -209,6 +211,12 @@ TEST_F(SpriteFrameCacheTest, FramesWithNonFiniteOrEmptyGeometryAreSkipped) {
         {"negative_height.png", str("frame", "{{4,4},{2,-2}}"), "has an empty rectangle (2 x -2)"},
         {"flat_negative.png", num("x", 0) + num("y", 0) + num("width", -1) + num("height", 2),
          "has an empty rectangle (-1 x 2)"},
+        // Finite floats whose sums overflow once the quad is built.
+        {"vast_rect.png", str("frame", "{{1e30,-1e30},{3e38,3e38}}"), "has a number beyond"},
+        {"vast_offset.png", str("frame", "{{0,0},{2,2}}") + str("offset", "{3e38,-3e38}"),
+         "has a number beyond"},
+        {"vast_source.png", str("frame", "{{0,0},{2,2}}") + str("sourceSize", "{2,2000000}"),
+         "has a number beyond"},
     };
     std::string frames;
     for (const Case& c : cases)
@@ -232,6 +240,39 @@ TEST_F(SpriteFrameCacheTest, FramesWithNonFiniteOrEmptyGeometryAreSkipped) {
     ASSERT_NE(tiny, nullptr);
     EXPECT_EQ(tiny->offset(), Vec2());
     EXPECT_EQ(cache().count(), 1u);
+}
+
+// Changes the working directory while alive.
+class WorkingDirectory {
+  public:
+    explicit WorkingDirectory(const std::string& dir) : saved_(std::filesystem::current_path()) {
+        std::filesystem::current_path(dir);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(saved_); }
+
+  private:
+    std::filesystem::path saved_;
+};
+
+TEST_F(SpriteFrameCacheTest, RelativeAssetFolderFindsSheetsAndPicturesFromAnyWorkingDirectory) {
+    writeSolidPicture("pack/pics.png", 16, 16, {0, 255, 0, 255});
+    writeFile("pack/pics.plist", sheet(entry("leaf.png", str("frame", "{{0,0},{4,4}}")),
+                                       format(2) + str("textureFileName", "pics.png")));
+    writeSolidPicture("pack/single.png", 2, 2, {0, 0, 255, 255});
+    {
+        WorkingDirectory inside(path(""));
+        eng::Files::shared().setSearchPaths({"pack"});
+        ASSERT_TRUE(cache().addSpriteFramesWithFile("pics.plist"));
+    }
+    SpriteFrame* leaf = cache().spriteFrameByName("leaf.png");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->texture()->width(), 16);
+    // The folder was taken relative to the working directory at the time it was given.
+    WorkingDirectory elsewhere("/");
+    EXPECT_NE(eng::TextureCache::shared().addImage("single.png"), nullptr);
+    EXPECT_EQ(eng::Files::shared().fullPathFor("single.png"), path("pack/single.png"));
+    EXPECT_FALSE(logged("not found")) << testing::PrintToString(logLines());
+    EXPECT_FALSE(logged("cannot read")) << testing::PrintToString(logLines());
 }
 
 TEST_F(SpriteFrameCacheTest, MissingOrDamagedFilesLoadNothing) {

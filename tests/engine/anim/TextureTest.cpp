@@ -83,6 +83,49 @@ TEST_F(TextureTest, PicturesClaimingAHugeSizeAreRefusedBeforeDecoding) {
     }
 }
 
+TEST_F(TextureTest, OnlyPngPicturesWithPixelsAreRead) {
+    // Other formats are refused before decoding, whatever their header claims; so is a PNG of
+    // no width or height.
+    const std::string bmp = std::string("BM") + std::string(52, '\0');
+    const std::pair<const char*, std::string> cases[] = {
+        {"zero width", pngHeaderClaiming(0, 16)},
+        {"zero height", pngHeaderClaiming(16, 0)},
+        {"grey map of no width", "P5\n0 70000\n255\n" + std::string(16, '\0')},
+        {"grey map with an overflowing size", "P5\n7000 04444444444444444444444\n255\n"},
+        {"bitmap", bmp},
+        {"gif", "GIF89a\x01\x00\x01\x00\x80\x00\x00"},
+        // The decoder would size a buffer from the claim before reading it.
+        {"chunk claiming more bytes than the file",
+         pngHeaderClaiming(16, 16) + std::string("\x60\x00\x00\x00IDAT", 8) + "x"},
+        {"empty image data first", pngHeaderClaiming(1, 1) +
+                                       std::string("\0\0\0\0IDAT\0\0\0\0", 12) +
+                                       std::string("\0\0\0\x0cIDAT", 8) + std::string(16, 'x')},
+        {"a claim in the last bytes",
+         pngHeaderClaiming(16, 16) + std::string("\x3d\x00\x00\x0cIDAT", 8)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        clearLog();
+        EXPECT_FALSE(Texture::createFromMemory(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                               bytes.size(), "odd.pic"));
+        EXPECT_TRUE(logged("Texture: cannot decode odd.pic")) << testing::PrintToString(logLines());
+    }
+}
+
+TEST_F(TextureTest, SixteenBitPicturesMayHaveHalfThePixels) {
+    std::string header = pngHeaderClaiming(8192, 4096);
+    header[24] = 16;  // bit depth
+    writeFile("deep.png", header);
+    EXPECT_FALSE(Texture::createFromFile(path("deep.png")));
+    EXPECT_TRUE(logged("pixels, too large")) << testing::PrintToString(logLines());
+    header = pngHeaderClaiming(4096, 4096);
+    header[24] = 16;
+    writeFile("deep.png", header);
+    clearLog();
+    EXPECT_FALSE(Texture::createFromFile(path("deep.png")));
+    EXPECT_FALSE(logged("too large"));
+}
+
 TEST_F(TextureTest, PixelBuffersMustMatchTheSize) {
     EXPECT_FALSE(Texture::createFromPixels(2, 2, std::vector<uint8_t>(15)));
     EXPECT_FALSE(Texture::createFromPixels(0, 0, {}));

@@ -4,8 +4,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/data/Plist.h"
 #include "tests/engine/support/LogCapture.h"
@@ -92,6 +95,72 @@ TEST(Files, WritablePathIsCreatedAndEndsWithASlash) {
     EXPECT_FALSE(files.setWritablePath(dir.file("plain/sub")));
 }
 
+// Sets or clears environment variables while alive.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const char* value) {
+        if (const char* old = std::getenv(name))
+            saved_.emplace_back(name, std::string(old));
+        else
+            saved_.emplace_back(name, std::nullopt);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Files, DefaultWritablePathNeverFallsBackToTheWorkingDirectory) {
+    TempDir dir;
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/data/x", "/home/u", "/data/x/game"},
+        {"relative/xdg", "/home/u", "/home/u/.local/share/game"},  // a relative one is ignored
+        {"", "/home/u", "/home/u/.local/share/game"},
+        {nullptr, nullptr, ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
+        ScopedEnvironment env;
+        env.set("XDG_DATA_HOME", c.xdg);
+        env.set("HOME", c.home);
+        eng::Files files;
+        files.setApplicationName("game");
+        EXPECT_EQ(files.defaultWritablePath(), c.expected);
+        if (c.expected.empty()) {
+            LogCapture log;
+            EXPECT_EQ(files.writablePath(), "");
+            EXPECT_TRUE(log.contains("no data folder"));
+        }
+    }
+    // A default that cannot be created leaves no writable path either.
+    dir.write("plain", "x");
+    ScopedEnvironment env;
+    env.set("XDG_DATA_HOME", dir.file("plain").c_str());
+    eng::Files files;
+    LogCapture log;
+    EXPECT_EQ(files.writablePath(), "");
+    EXPECT_TRUE(log.contains("cannot create directory"));
+    EXPECT_FALSE(files.setWritablePath(dir.file("plain/sub")));
+    EXPECT_EQ(files.writablePath(), "");
+}
+
 TEST(Files, WriteAtomicReplacesTheFileWhole) {
     TempDir dir;
     dir.write("save.plist", "old");
@@ -103,6 +172,84 @@ TEST(Files, WriteAtomicReplacesTheFileWhole) {
     ASSERT_TRUE(eng::Files::writeAtomic(dir.file("fresh.plist"), ""));
     EXPECT_EQ(dir.read("fresh.plist"), "");
     EXPECT_EQ(dir.entryCount(), 2u);  // no temporary file left behind
+}
+
+TEST(Files, WriteAtomicKeepsOnlyTheReplacedFilesOwnPermissions) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        bool viaLink;
+        fs::perms before;
+        fs::perms after;
+    };
+    const Case cases[] = {
+        {"private file", false, fs::perms(0600), fs::perms(0600)},
+        {"set-id and sticky bits are dropped", false, fs::perms(06755), fs::perms(0755)},
+        {"a link's target does not lend its mode", true, fs::perms(04755), fs::perms(0644)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.file("save.plist"));
+        fs::remove_all(dir.file("elsewhere"));
+        dir.write("elsewhere", "target");
+        dir.write(c.viaLink ? "elsewhere" : "save.plist", "old");
+        fs::permissions(dir.file(c.viaLink ? "elsewhere" : "save.plist"), c.before);
+        if (c.viaLink)
+            fs::create_symlink(dir.file("elsewhere"), dir.file("save.plist"));
+        ASSERT_TRUE(eng::Files::writeAtomic(dir.file("save.plist"), "new"));
+        EXPECT_EQ(dir.read("save.plist"), "new");
+        EXPECT_FALSE(fs::is_symlink(dir.file("save.plist")));
+        EXPECT_EQ(fs::status(dir.file("save.plist")).permissions(), c.after);
+        if (c.viaLink) {
+            // The file the link pointed at is left as it was.
+            EXPECT_EQ(dir.read("elsewhere"), "old");
+            EXPECT_EQ(fs::status(dir.file("elsewhere")).permissions(), c.before);
+        }
+    }
+}
+
+TEST(Files, StaleTemporariesOfTheSameFileAreRemoved) {
+    TempDir dir;
+    const char* stale[] = {".save.plist.a1B2c3", ".save.plist.XXXXXX", ".save.plist.000000"};
+    const char* kept[] = {"save.plist",         ".save.plist.toolong", ".save.plist.abc",
+                          ".save.plist.ab-cd!", ".other.plist.a1B2c3", "save.plist.damaged",
+                          ".save.plist.damaged"};
+    for (const char* name : stale)
+        dir.write(name, "cut short");
+    for (const char* name : kept)
+        dir.write(name, "keep");
+    std::filesystem::create_directories(dir.file(".save.plist.folder"));
+    LogCapture log;
+    EXPECT_EQ(eng::Files::removeStaleTemporaries(dir.file("save.plist")), 3);
+    for (const char* name : stale)
+        EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+    for (const char* name : kept)
+        EXPECT_EQ(dir.read(name), "keep") << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file(".save.plist.folder")));
+    EXPECT_TRUE(log.contains("left by an interrupted write"));
+    EXPECT_EQ(eng::Files::removeStaleTemporaries(dir.file("save.plist")), 0);
+}
+
+TEST(Files, RelativeSearchPathsAreFixedWhenGiven) {
+    TempDir dir;
+    dir.write("pack/a.txt", "a");
+    std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    eng::Files files;
+    files.setSearchPaths({"pack"});
+    files.addSearchPath("./pack/../pack/");
+    std::filesystem::current_path("/");
+    std::string found = files.fullPathFor("a.txt");
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(found, dir.file("pack/a.txt"));
+    // What was found is absolute: looking it up again gives itself.
+    EXPECT_EQ(files.fullPathFor(found), found);
+    EXPECT_EQ(files.searchPaths(),
+              (std::vector<std::string>{dir.file("pack/"), dir.file("pack/")}));
+    eng::FileText text = eng::Files::readTextAt(found);
+    ASSERT_TRUE(text) << text.error;
+    EXPECT_EQ(text.text, "a");
 }
 
 class FilesFailure : public testing::Test {

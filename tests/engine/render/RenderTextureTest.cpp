@@ -82,4 +82,14 @@ TEST_F(RenderTextureTest, FailuresAreReportedNotHidden) {
     EXPECT_FALSE(rt->saveToFile(path("no/such/folder/shot.png")));
 }
 
+TEST_F(RenderTextureTest, ARelativeNameWithoutAWritableDirectoryIsNotSaved) {
+    writeFile("plain", "a file, not a folder");
+    EXPECT_FALSE(eng::Files::shared().setWritablePath(path("plain/save")));
+    Ref<eng::RenderTexture> rt = eng::RenderTexture::create(4, 4);
+    ASSERT_TRUE(rt);
+    EXPECT_FALSE(rt->saveToFile("Orphan.png"));
+    EXPECT_TRUE(logged("no writable directory to save Orphan.png"));
+    EXPECT_FALSE(std::filesystem::exists("Orphan.png"));
+}
+
 }  // namespace

@@ -170,6 +170,86 @@ TEST_F(UserInfoStore, FailedCoinRecordRebuildsEverything) {
     }
 }
 
+TEST_F(UserInfoStore, EveryRebuildKeepsTheReplacedFileBesideIt) {
+    std::string flipped = coinRecord(300);
+    flipped[2] = static_cast<char>(flipped[2] ^ 0x01);
+    struct Case {
+        const char* name;
+        const char* key;
+        std::optional<std::string> value;  // nullopt: the key is removed
+        const char* reason;
+    } cases[] = {
+        {"coin byte flipped", "Info0", flipped, "coin record fails its integrity test"},
+        {"coin record missing", "Info0", std::nullopt, "coin record missing or unreadable"},
+        {"ENV record missing", "Info12", std::nullopt, "ENV record missing or unreadable"},
+        {"ENR record missing", "Info11", std::nullopt, "ENR record missing or unreadable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(dir.file("GameData.plist.damaged"));
+        eng::Value save =
+            saveWith(812, withField(kDefaultEnv, 1, 64), withField(kDefaultEnr, 11, 9));
+        if (c.value) {
+            save.set(c.key, *c.value);
+        } else {
+            save.erase(c.key);
+        }
+        writeSave(save);
+        const std::string before = dir.read("GameData.plist");
+        log.clear();
+        eng::Ref<GNUserInfo> u = open();
+        ASSERT_TRUE(u);
+        EXPECT_EQ(u->coin, 300);  // rebuilt as before
+        EXPECT_EQ(dir.read("GameData.plist.damaged"), before);
+        EXPECT_TRUE(log.containsText(std::string("is damaged (") + c.reason + "); kept as " +
+                                     savePath() + ".damaged"))
+            << testing::PrintToString(log.lines());
+        EXPECT_EQ(dir.entryCount(), 2u);
+    }
+    // A rebuild that cannot keep its copy leaves the file alone.
+    std::filesystem::remove(dir.file("GameData.plist.damaged"));
+    std::filesystem::create_directories(dir.file("GameData.plist.damaged"));
+    for (int n = 1; n < 100; ++n)
+        std::filesystem::create_directories(
+            dir.file("GameData.plist.damaged." + std::to_string(n)));
+    eng::Value save = saveWith(812, kDefaultEnv, kDefaultEnr);
+    save.erase("Info11");
+    writeSave(save);
+    const std::string before = dir.read("GameData.plist");
+    eng::Ref<GNUserInfo> u = open();
+    EXPECT_TRUE(log.containsText("no copy could be kept"));
+    EXPECT_EQ(dir.read("GameData.plist"), before);
+}
+
+TEST_F(UserInfoStore, NoSingleByteFlipLosesTheSaveSilently) {
+    Fields env = withField(withField(kDefaultEnv, 1, 57), 18, 99);
+    Fields enr = withField(withField(kDefaultEnr, 11, 17), 17, 3600);
+    writeSave(saveWith(1234, env, enr));
+    const std::string good = dir.read("GameData.plist");
+    int rebuilt = 0;
+    for (size_t i = 0; i < good.size(); ++i) {
+        std::filesystem::remove_all(dir.path());
+        std::filesystem::create_directories(dir.path());
+        std::string damaged = good;
+        damaged[i] = static_cast<char>(damaged[i] ^ 0x01);
+        dir.write("GameData.plist", damaged);
+        log.clear();
+        eng::Ref<GNUserInfo> u = open();
+        ASSERT_TRUE(u);
+        // A flip inside a list record may change a number (those records carry no check); a
+        // rebuild puts the default 300 coins in place of the saved 1234.
+        if (u->coin != 300) {
+            EXPECT_EQ(dir.entryCount(), 1u) << "flip at " << i;
+            continue;
+        }
+        // What the store could not use is kept, byte for byte, beside the rebuilt save.
+        ++rebuilt;
+        EXPECT_EQ(dir.read("GameData.plist.damaged"), damaged) << "flip at " << i;
+    }
+    // Flips in the records and in the XML are among them.
+    EXPECT_GT(rebuilt, 50);
+}
+
 TEST_F(UserInfoStore, MissingEnrKeepsTheBestScores) {
     Fields env = withField(withField(withField(kDefaultEnv, 0, 3), 1, 21), 18, 35);
     eng::Value save = saveWith(300, env, kDefaultEnr);
