@@ -59,7 +59,21 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
         log("ArmatureDataCache: cannot read %s: %s", file.c_str(), text.error.c_str());
         return false;
     }
-    ExportJsonContent content = readExportJson(text.text, file);
+    return addContent(key, file, text.text);
+}
+
+bool ArmatureDataCache::addArmatureText(const std::string& file, std::string_view text) {
+    std::string key = "text:" + file;
+    if (files_.contains(key)) {
+        keysByName_[file] = key;
+        return true;
+    }
+    return addContent(key, file, text);
+}
+
+bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
+                                   std::string_view text) {
+    ExportJsonContent content = readExportJson(text, file);
     if (!content.readable)
         return false;
 

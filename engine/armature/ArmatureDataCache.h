@@ -26,6 +26,9 @@ class ArmatureDataCache {
     // already added is not read again. False with a log line when the file is missing or not
     // JSON; a file with damaged parts adds the parts that could be read (see readExportJson).
     bool addArmatureFileInfo(const std::string& file);
+    // The same for a file's text already in memory, added under the name `file`; the sheets
+    // it lists are looked up through the search paths.
+    bool addArmatureText(const std::string& file, std::string_view text);
     // Removes the file's entries and the sprite frames of the sheets only it listed.
     void removeArmatureFileInfo(const std::string& file);
     bool isFileLoaded(const std::string& file) const;
@@ -61,6 +64,7 @@ class ArmatureDataCache {
     template <class T>
     static void remove(Table<T>& table, const std::string& fileKey,
                        const std::vector<std::string>& names);
+    bool addContent(const std::string& key, const std::string& file, std::string_view text);
     void removeByKey(const std::string& key);
     // False when the sheet cannot be loaded.
     bool addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
