@@ -74,7 +74,9 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
             break;
     }
     if (const Json* skins = f.array("skin_data"); skins && !skins->empty()) {
-        JsonPath skinAt(JsonPath(at, "skin_data"), size_t(0));
+        // Each step of a path must outlive the steps below it.
+        const JsonPath skinsAt(at, "skin_data");
+        const JsonPath skinAt(skinsAt, size_t(0));
         const Json& skin = skins->front();
         if (skin.is_object())
             d.skin = readValues(Fields(skin, skinAt, cx.report), cx.contentScale);

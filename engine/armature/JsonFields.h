@@ -17,7 +17,8 @@ using Json = nlohmann::json;
 constexpr double kMaxMagnitude = 1e6;
 
 // Where a value sits in the file ("armature_data[0].bone_data[2].x"), built on the stack as
-// the reader descends; turned into text only for a log line.
+// the reader descends; turned into text only for a log line. A path refers to its parent, so
+// the parent must be a named variable that outlives it, never a temporary.
 class JsonPath {
   public:
     JsonPath() = default;
