@@ -10,19 +10,6 @@
 namespace eng {
 namespace {
 
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string withPngExtension(const std::string& path) {
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path + ".png";
-    return path.substr(0, dot) + ".png";
-}
-
 // A picture named by a sheet is relative to the sheet's folder; the search paths are the
 // fall-back.
 std::string resolveNextToSheet(const std::string& sheetDir, const std::string& name) {
@@ -60,13 +47,13 @@ Texture* loadSheetTexture(const std::string& plistPath, const Value& metadata,
     if (!textureName.empty()) {
         candidates.push_back(Files::shared().fullPathFor(textureName));
     } else {
-        std::string dir = directoryOf(plistPath);
+        std::string dir = Files::directoryOf(plistPath);
         for (const char* key : {"realTextureFileName", "textureFileName"}) {
             std::string name = metadata.getString(key);
             if (!name.empty())
                 candidates.push_back(resolveNextToSheet(dir, name));
         }
-        candidates.push_back(withPngExtension(plistPath));
+        candidates.push_back(Files::withPngExtension(plistPath));
     }
     for (const std::string& path : candidates) {
         if (!path.empty() && Files::shared().exists(path))

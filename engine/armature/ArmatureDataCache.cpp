@@ -10,19 +10,6 @@
 namespace eng {
 namespace {
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string withPngExtension(const std::string& path) {
-    size_t slash = path.rfind('/');
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return path + ".png";
-    return path.substr(0, dot) + ".png";
-}
-
 // A name from the file, relative to the file's folder unless it is absolute.
 std::string besideFile(const std::string& folder, const std::string& name) {
     return Files::normalizedPath(!name.empty() && name.front() == '/' ? name : folder + name);
@@ -86,11 +73,11 @@ bool ArmatureDataCache::addContent(const std::string& key, const std::string& fi
     for (Ref<TextureData>& t : content.textures)
         add(textures_, key, std::move(t), loaded.textures, "texture", file);
     // Sheets are named relative to the armature file's own folder.
-    std::string folder = folderOf(key);
+    std::string folder = Files::directoryOf(key);
     for (const ExportJsonSheet& sheet : content.sheets) {
         std::string plist = besideFile(folder, sheet.plist);
         std::string image =
-            sheet.image.empty() ? withPngExtension(plist) : besideFile(folder, sheet.image);
+            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
         if (!addSheet(plist, image, loaded))
             log("ArmatureDataCache: %s: its sheet %s is not loaded", file.c_str(),
                 sheet.plist.c_str());

@@ -308,6 +308,19 @@ int Files::removeStaleTemporaries(const std::string& path) {
     return removed;
 }
 
+std::string Files::directoryOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string Files::withPngExtension(const std::string& path) {
+    size_t slash = path.rfind('/');
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return path + ".png";
+    return path.substr(0, dot) + ".png";
+}
+
 std::string Files::normalizedPath(std::string_view path) {
     if (path.empty())
         return {};

@@ -87,6 +87,12 @@ class Files {
     // ("a//b", "a/./b" and "a/x/../b" all give "a/b"). Purely textual: links are not followed
     // and nothing needs to exist. An empty path stays empty.
     static std::string normalizedPath(std::string_view path);
+    // The folder part of a path with its final "/" ("a/b.plist" gives "a/"); empty for a bare
+    // name.
+    static std::string directoryOf(const std::string& path);
+    // The path with its last extension replaced by ".png" (added when it has none): the picture
+    // beside a sheet named by its property list.
+    static std::string withPngExtension(const std::string& path);
 
   private:
     std::vector<std::string> searchPaths_;
