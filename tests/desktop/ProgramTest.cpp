@@ -106,8 +106,13 @@ TEST_F(ProgramTest, ScriptDrivesBackgroundForegroundAndNotifications) {
     EXPECT_TRUE(printed("73 notify SetADHeight 500")) << output;
     EXPECT_TRUE(printed("73 log SetADHeight")) << output;
     EXPECT_TRUE(printed("73 notify CloudSaveFinished 1")) << output;
-    // quit at 1.3 s ends the run at frame 79.
-    EXPECT_EQ(output.find("\n79 "), std::string::npos);
+    // quit at 1.3 s ends the run at frame 79: only the characters' clean-up at shutdown
+    // carries its number.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("79 ", 0) == 0)
+            EXPECT_NE(line.find(" log Terminate"), std::string::npos) << line;
+    }
 }
 
 TEST_F(ProgramTest, MalformedScriptLineExitsTwoBeforeRunning) {
