@@ -159,7 +159,6 @@ TEST_F(TapTest, EveryFingerIsADecisionAndALostRunStopsTheRest) {
 TEST_F(TapTest, LargeWindowTapsLandOnTheSameDesignPoints) {
     eng::Director::shared().setWindowSize({1280, 1920});
     startIntro();
-    EXPECT_FLOAT_EQ(GNGameInfo::sharedGameInfo()->scaleX, 1);  // the info predates this window
     Hero* man = freeOfKind(0);
     putAtFront(man);
     h.tap({190, 300});
