@@ -411,8 +411,14 @@ int Run::execute() {
     handlers.quit = [this] { quit_ = true; };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
+    // The window's own measure of the work per frame (events, tick, drawing, present), for the
+    // demo's summary; the game itself never sees it.
+    double workSeconds = 0, longestWork = 0;
+    long measured = 0;
+    const double counterRate = double(SDL_GetPerformanceFrequency());
     while (!quit_ && (!o_.frames || frame_ < *o_.frames)) {
         ++frame_;
+        const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
         double now = double(frame_ - 1) * o_.dt;
         deliverDue(now);
         if (quit_)
@@ -424,6 +430,10 @@ int Run::execute() {
         saveScreenshots();
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
+            const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;
+            workSeconds += work;
+            longestWork = std::max(longestWork, work);
+            ++measured;
             // Keep the real-time pace of the frame clock.
             uint64_t due = start + uint64_t(double(frame_) * d.animationInterval() * 1000.0);
             uint64_t nowMs = SDL_GetTicks64();
@@ -435,6 +445,11 @@ int Run::execute() {
         std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
                      autoplayer_->taps(), _gPlayLayer->score,
                      _gPlayLayer->isFailing ? "failed" : "playing");
+        if (measured > 0) {
+            std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
+                         workSeconds / double(measured) * 1000, longestWork * 1000,
+                         long((SDL_GetTicks64() - start) / 1000));
+        }
     }
     // A trace that could not be written whole (a full disk, a closed pipe) fails the run.
     out_.flush();
