@@ -3,6 +3,7 @@
 #include "game/actors/Hero.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/play/PlayLayer.h"
 
@@ -13,7 +14,9 @@ int PlayLayer::directionOfTap(float x, float cx) {
 }
 
 void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
-    if (finishLayer)
+    // A scene being replaced stays registered until the next frame takes it down; its pooled
+    // characters already belong to the new scene.
+    if (finishLayer || _gPlayLayer != this)
         return;
     if (piggyGiveCoin && !isStarted && touchGuard > 1) {
         // The coin reward is on screen: this tap only counts down the guard.

@@ -189,4 +189,18 @@ TEST_F(TapTest, CoinRewardSwallowsTwoTaps) {
     EXPECT_TRUE(play->isTitleLeaving);
 }
 
+TEST_F(TapTest, ReplacedSceneIgnoresTapsUntilItIsGone) {
+    startIntro();
+    PlayLayer* old = play;
+    eng::Ref<PlayLayer> keep = eng::retainIfOwned(old);
+    _gIsRestart = true;
+    _gHeroResetState = 1;  // the old scene's characters are released
+    PlayLayer::restartScene();
+    eng::Director& d = eng::Director::shared();
+    d.handleTouches(eng::TouchPhase::Began, {{3, d.convertToWindow({100, 300})}});
+    d.handleTouches(eng::TouchPhase::Ended, {{3, d.convertToWindow({100, 300})}});
+    EXPECT_EQ(old->score, 0);
+    EXPECT_FALSE(old->isFailing);
+}
+
 }  // namespace
