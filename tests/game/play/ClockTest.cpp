@@ -1,3 +1,4 @@
+#include "game/actors/Sign.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace {
@@ -77,6 +78,63 @@ TEST_F(ClockTest, UrgentCharacterAtThirtyTakesSlotTwoToFour) {
     play->score = 31;
     play->makeWarning(false);
     EXPECT_EQ(play->warningHero, nullptr);
+}
+
+TEST_F(ClockTest, UrgentClockShrinksWithTheLevel) {
+    startIntro();
+    tapRight();
+    struct Case {
+        int level;
+        std::vector<uint32_t> draws;  // the slot, then the factor's draws
+        float warningScale;
+        float seconds;
+    };
+    const Case cases[] = {
+        {301, {1, 0}, 1, 4 * 0.345f},  {301, {0, 0}, 1, 3 * 0.4f},
+        {301, {1, 1, 0}, 1, 4 * 0.4f}, {150, {0, 0}, 1, 3 * 0.49f},
+        {150, {0, 1, 1}, 1, 3 * 0.6f}, {150, {0, 1, 0}, 1, 3 * 0.65f},
+        {70, {2}, 1, 5 * 0.65f},       {70, {2}, 1.5f, 5 * 0.65f * 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        play->warningHero = nullptr;
+        play->score = 30;
+        play->levelCount = c.level;
+        play->warningScale = c.warningScale;
+        eng::scriptRandom32(c.draws);
+        play->makeWarning(false);
+        EXPECT_FLOAT_EQ(play->warningTimeFull, c.seconds);
+        eng::clearRandom32Script();
+    }
+}
+
+TEST_F(ClockTest, SignsCheerOnlyAfterThirtyCallsButFrownAnyTime) {
+    startIntro();
+    Hero* man = freeOfKind(0);
+    putAtFront(man);
+    play->signCounters[0] = 28;
+    play->score = 10;
+    eng::scriptRandom32({0, 0, 0, 0, 0, 0});
+    play->decisionSignAnimation(true, man);
+    EXPECT_EQ(play->signs[0]->currentAnim, 0);
+    EXPECT_EQ(play->signCounters[0], 29);
+    eng::clearRandom32Script();
+    // The 30th call: a score of 10 cheers on a 1-in-3.
+    eng::scriptRandom32({0});
+    play->signCounters[0] = 29;
+    play->decisionSignAnimation(true, man);
+    EXPECT_EQ(play->signs[0]->currentAnim, 1);
+    EXPECT_EQ(play->signCounters[0], 0);
+    eng::scriptRandom32({0});
+    play->decisionSignAnimation(false, man);
+    EXPECT_EQ(play->signs[0]->currentAnim, 4);
+    // Characters of neither door leave the signs alone.
+    Hero* other = freeOfKind(2);
+    play->signCounters[1] = 40;
+    eng::scriptRandom32({0});
+    play->decisionSignAnimation(false, other);
+    EXPECT_EQ(play->signs[1]->currentAnim, 0);
+    EXPECT_EQ(play->signCounters[1], 41);
 }
 
 TEST_F(ClockTest, UrgentCharacterPushesThroughOnePersonPerFrameAndFailsAtTheDoor) {
