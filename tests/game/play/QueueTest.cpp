@@ -130,8 +130,11 @@ TEST_F(QueueTest, FormationClosesAfterFiftyAdvancesAndOpensAgain) {
     startIntro();
     play->formationCount = 50;
     std::vector<float> spreads;
+    // Taps a tenth of a second apart, as quick as a person: a character that has just left
+    // is not free again for 0.3 s.
     for (int i = 0; i < 8; ++i) {
         tapRight();
+        h.step(5);
         ASSERT_FALSE(play->isFailing);
         spreads.push_back(_gWideValue);
     }
@@ -141,6 +144,7 @@ TEST_F(QueueTest, FormationClosesAfterFiftyAdvancesAndOpensAgain) {
     spreads.clear();
     for (int i = 0; i < 9; ++i) {
         tapRight();
+        h.step(5);
         ASSERT_FALSE(play->isFailing);
         spreads.push_back(_gWideValue);
     }
