@@ -62,9 +62,8 @@ eng::AtlasLabel* addScoreFont(eng::Node* parent, const std::string& text, int z)
 }  // namespace
 
 void PlayLayer::initBackground() {
-    const float w = gameInfo->designWidth, h = gameInfo->designHeight;
+    const float h = gameInfo->designHeight;
     const float cx = gameInfo->center.x;
-    (void)w;
     char name[32];
     std::snprintf(name, sizeof name, "bg_%d_base_0.png", 0);
     backWall = addPicture(this, name, {0.5f, 1}, 0);
