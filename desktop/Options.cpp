@@ -20,6 +20,12 @@ bool parseSeconds(const std::string& text, double& out) {
     return out > 0 && out <= 1;
 }
 
+bool parseAccuracy(const std::string& text, double& out) {
+    if (!parseNumber(text, out))
+        return false;
+    return out >= 0 && out <= 1;
+}
+
 bool parseWindow(const std::string& text, std::pair<int, int>& out) {
     size_t x = text.find('x');
     if (x == std::string::npos)
@@ -48,7 +54,8 @@ bool parseScreenshot(const std::string& text, std::pair<long, std::string>& out)
 
 std::string usageText() {
     return "usage: quorvel [--headless] [--frames N] [--dt S] [--seed N] [--script FILE]\n"
-           "               [--trace] [--data-dir DIR] [--assets DIR]... [--window WxH]\n"
+           "               [--autoplay ACC] [--trace] [--data-dir DIR] [--assets DIR]... [--window "
+           "WxH]\n"
            "               [--lang CODE] [--host sim|silent]\n";
 }
 
@@ -87,6 +94,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, n))
                 return fail("--seed needs a number");
             o.seed = n;
+        } else if (a == "--autoplay") {
+            double accuracy = 0;
+            if (!value(v) || !parseAccuracy(v, accuracy))
+                return fail("--autoplay needs an accuracy in [0, 1]");
+            o.autoplay = accuracy;
         } else if (a == "--script") {
             if (!value(o.scriptFile) || o.scriptFile.empty())
                 return fail("--script needs a file");

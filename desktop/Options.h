@@ -10,6 +10,8 @@ struct Options {
     std::optional<long> frames;
     double dt = 1.0 / 60;
     std::optional<unsigned> seed;
+    // Accuracy 0..1 of the automatic player; none when a person plays.
+    std::optional<double> autoplay;
     std::string scriptFile;
     bool trace = false;
     std::string dataDir;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 
+#include "desktop/Autoplayer.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
 #include "desktop/TracedAudio.h"
@@ -28,7 +29,9 @@
 #include "engine/render/RendererPicture.h"
 #include "engine/render/SdlRenderer.h"
 #include "game/app/AppDelegate.h"
+#include "game/data/Globals.h"
 #include "game/host/NotificationDispatcher.h"
+#include "game/play/PlayLayer.h"
 
 namespace {
 
@@ -91,6 +94,10 @@ class Run {
     SDL_Renderer* picture_ = nullptr;  // what screenshots read: window or off-screen target
     std::vector<std::string> pendingShots_;
     AppDelegate app_;
+    std::optional<Autoplayer> autoplayer_;
+    // The automatic player's finger, lifted at the next frame.
+    std::optional<eng::Vec2> autoTouch_;
+    void autoplay();
 };
 
 void Run::trace(const std::string& line) {
@@ -151,7 +158,10 @@ int Run::setUp(std::string& error) {
         logSink_ =
             eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
     }
-    eng::seedRandom32(o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr))));
+    const unsigned seed = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
+    eng::seedRandom32(seed);
+    if (o_.autoplay)
+        autoplayer_.emplace(*o_.autoplay, seed);
     if (int status = setUpFiles(error))
         return status;
 
@@ -288,6 +298,22 @@ void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
     d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
 }
 
+void Run::autoplay() {
+    if (!autoplayer_)
+        return;
+    constexpr int kFinger = 2000000;
+    if (autoTouch_) {
+        touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
+        autoTouch_.reset();
+    }
+    if (inBackground_)
+        return;
+    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
+        touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
+        autoTouch_ = p;
+    }
+}
+
 void Run::deliverEvent(const ScriptEvent& e) {
     using Verb = ScriptEvent::Verb;
     switch (e.verb) {
@@ -385,23 +411,44 @@ int Run::execute() {
     handlers.quit = [this] { quit_ = true; };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
+    // The window's own measure of the work per frame (events, tick, drawing, present), for the
+    // demo's summary; the game itself never sees it.
+    double workSeconds = 0, longestWork = 0;
+    long measured = 0;
+    const double counterRate = double(SDL_GetPerformanceFrequency());
     while (!quit_ && (!o_.frames || frame_ < *o_.frames)) {
         ++frame_;
+        const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
         double now = double(frame_ - 1) * o_.dt;
         deliverDue(now);
         if (quit_)
             break;
+        autoplay();
         if (window_)
             window_->pumpEvents(handlers);
         d.tick(float(o_.dt));
         saveScreenshots();
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
+            const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;
+            workSeconds += work;
+            longestWork = std::max(longestWork, work);
+            ++measured;
             // Keep the real-time pace of the frame clock.
             uint64_t due = start + uint64_t(double(frame_) * d.animationInterval() * 1000.0);
             uint64_t nowMs = SDL_GetTicks64();
             if (due > nowMs)
                 SDL_Delay(uint32_t(due - nowMs));
+        }
+    }
+    if (autoplayer_ && _gPlayLayer) {
+        std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
+                     autoplayer_->taps(), _gPlayLayer->score,
+                     _gPlayLayer->isFailing ? "failed" : "playing");
+        if (measured > 0) {
+            std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
+                         workSeconds / double(measured) * 1000, longestWork * 1000,
+                         long((SDL_GetTicks64() - start) / 1000));
         }
     }
     // A trace that could not be written whole (a full disk, a closed pipe) fails the run.

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
@@ -24,7 +25,9 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director& director = eng::Director::shared();
     director.startAnimation();
-    director.audio().resumeBackgroundMusic();
+    // A paused scene keeps its music paused until the player resumes it.
+    if (!_gPlayLayer || !_gPlayLayer->isPaused)
+        director.audio().resumeBackgroundMusic();
     director.audio().resumeAllEffects();
     eng::log(">>> START ANIMATION");
 }

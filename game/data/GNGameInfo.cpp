@@ -56,3 +56,40 @@ bool GNGameInfo::init() {
 void GNGameInfo::initVariable(bool) {
     isPlayTimeHeld = true;
 }
+
+namespace {
+template <class F>
+void forEachPoolSlot(GNGameInfo& info, F f) {
+    for (auto& hero : info.heroLineA)
+        f(hero);
+    for (auto& hero : info.heroLineB)
+        f(hero);
+    for (auto& hero : info.heroOthers)
+        f(hero);
+}
+}  // namespace
+
+void GNGameInfo::detachHeroPool() {
+    if (isPoolDetached)
+        return;
+    forEachPoolSlot(*this, [](eng::Ref<Hero>& hero) {
+        if (!hero)
+            return;
+        hero->retain();
+        hero->removeFromParent(true);
+    });
+    isPoolDetached = true;
+}
+
+void GNGameInfo::releaseHeroPool() {
+    const bool detached = isPoolDetached;
+    forEachPoolSlot(*this, [detached](eng::Ref<Hero>& hero) {
+        if (!hero)
+            return;
+        hero->removeFromParent(true);
+        if (detached)
+            hero->release();
+        hero.reset();
+    });
+    isPoolDetached = false;
+}

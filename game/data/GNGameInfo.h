@@ -2,9 +2,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
+#include "game/actors/Hero.h"
 
-// Session state that outlives one play scene: the design geometry, the scene counter and the
-// fail-event memory of the process. Created on first use and never released.
+// Session state that outlives one play scene: the design geometry, the pooled queue
+// characters, the scene counter and the fail-event memory of the process. Created on first use and
+// never released.
 class GNGameInfo : public eng::Object {
   public:
     static GNGameInfo* _gameInfo;
@@ -24,6 +26,20 @@ class GNGameInfo : public eng::Object {
     // While set, the frame loop does not add to the play time.
     bool isPlayTimeHeld = false;
     int resultsCounter = 0;
+
+    // The queue characters, kept across play scenes: 8 of line A, 8 of line B, 17 others.
+    static constexpr int kLineSize = 8;
+    static constexpr int kOthersSize = 17;
+    eng::Ref<Hero> heroLineA[kLineSize];
+    eng::Ref<Hero> heroLineB[kLineSize];
+    eng::Ref<Hero> heroOthers[kOthersSize];
+    // Set while the pooled characters are out of every scene, each with one extra reference
+    // taken by the scene restart; the next queue set-up gives those references back.
+    bool isPoolDetached = false;
+    // Takes the pooled characters out of the play scene they are in, one extra reference each.
+    void detachHeroPool();
+    // Drops every pooled character (from its scene too) and empties the pool.
+    void releaseHeroPool();
 
     // Fail-event memory of the process.
     int failRecency[8][5][10];

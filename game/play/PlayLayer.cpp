@@ -47,6 +47,8 @@ void PlayLayer::resetMembers() {
     pushEffectAlpha = 150;
     isIntro = false;
     introTime = 0;
+    std::fill(std::begin(queue), std::end(queue), nullptr);
+    warningHero = ufoTarget = nullptr;
     stepMode = stepPhase = stepIndex = stepCount = 0;
     stepRow = -1;
 }
@@ -79,6 +81,7 @@ bool PlayLayer::init() {
     eng::Ref<eng::Node> intro = eng::Node::create();
     introNode = intro.get();
     addChild(intro, 0);
+    initStepMotion(true);
     eng::log("INTRO TYPE : [ %d ] ", introType);
 
     timeLeft = timeAllowance;
@@ -91,13 +94,26 @@ bool PlayLayer::init() {
     if (userInfo->env[8] != 0)
         restoreFromPendingAdvert();
 
+    initBackground();
+    initFreezer();
+    initHero();
+    initMaker();
+    initUI();
+
     if (_gIsRestart) {
         isTitleGone = true;
         isTitleLeaving = false;
+        hideTitleUIDone();
+        revealHud(true);
+    } else {
+        initMain();
     }
 
     scheduleUpdate();
+    preloadSound();
     // A restart's request for an urgent character is used up by this scene.
+    if (_gIsForceWarning)
+        makeWarning(true);
     _gIsForceWarning = false;
     _gIsRestart = false;
     return true;
@@ -109,13 +125,13 @@ void PlayLayer::restoreFromPendingAdvert() {
         _gIsForceWarning = true;
     userInfo->env[8] = 0;
     userInfo->updateENV();
-    score = userInfo->env[9];
-    sinceTypeTwo = userInfo->env[12] / 10.0f;
-    formationCount = userInfo->env[6];
-    // The record has no integrity test of its own: a formation mode outside 0..2 would index
-    // past the queue's tables.
+    // The record has no integrity test of its own: each value is kept to what a run can reach
+    // (a formation mode outside 0..2 would index past the queue's tables).
+    score = std::max(userInfo->env[9], 0);
+    sinceTypeTwo = std::max(userInfo->env[12] / 10.0f, 0.0f);
+    formationCount = std::max(userInfo->env[6], 0);
     _gCurMode = std::clamp(userInfo->env[5], 0, 2);
-    _gWideValue = userInfo->env[11] / 10.0f;
+    _gWideValue = std::clamp(userInfo->env[11] / 10.0f, 0.0f, 20.0f);
     if (userInfo->env[14] == 0)
         _gADContinueCount += 1;
 }
@@ -126,5 +142,7 @@ PlayLayer::~PlayLayer() {
     if (_gPlayLayer == this)
         _gPlayLayer = nullptr;
     overlayList.clear();
+    if (warningSprite)
+        warningSprite->removeAllChildren(true);
     removeAllChildren(true);
 }

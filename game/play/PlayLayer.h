@@ -5,12 +5,19 @@
 
 #include "engine/armature/Armature.h"
 #include "engine/base/Object.h"
+#include "engine/input/TouchDelegate.h"
+#include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
+class Hero;
+class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
 // screen shown over the game. One instance exists at a time, published in _gPlayLayer.
@@ -34,6 +41,68 @@ class PlayLayer : public eng::Layer {
     void UnvisibleSprite(eng::Node* node);
     void PlayEfSound(const std::string& name);
     void MakeTouchable();
+
+    // Touches (a standard multi-touch delegate at priority 0, the layer's default): the began
+    // handler makes the decisions; the others only follow the fingers.
+    void touchesBegan(const eng::TouchSet& touches) override;
+    void touchesMoved(const eng::TouchSet& touches) override;
+    void touchesEnded(const eng::TouchSet& touches) override;
+    void touchesCancelled(const eng::TouchSet& touches) override;
+    // The decision type of a tap at design x: 3 left, 4 right, 5 down (the middle band).
+    static int directionOfTap(float x, float cx);
+
+    // The queue.
+    void initHero();
+    int whatTypeHero();
+    Hero* getFreeStuff(int type);
+    void makeQueue();
+    void frontQueue(int type);
+    void initMaker();
+    // A pooled character is free when it is not queued and has no running actions.
+    static bool isFree(const Hero* hero);
+
+    // Decisions.
+    bool checkDecision(int type);
+    void decisionSignAnimation(bool right, Hero* front);
+    void scoreAndTimeUpdate();
+
+    // Clocks and the urgent character.
+    void updateTimer(float dt);
+    void updateWarning(float dt);
+    void makeWarning(bool force);
+    void ClearWarning();
+    void placeWarningSprite();
+
+    // Group motion.
+    void initFreezer();
+    void initStepMotion(bool flag);
+    void decideStepMotion();
+    void stepMotionAction();
+    void getNextStepMotion(int mode);
+
+    // Intro.
+    void decideStartButNoTouchAction();
+    void changeIntroType(int value);
+
+    // Background, HUD and title.
+    void initBackground();
+    void initUI();
+    void initMain();
+    void hideTitleUI();
+    void hideTitleUIDone();
+    void startGame();
+    void RemakeScoreLabel();
+    // The HUD's fade-in and the option panel's slide-out, shared by the title's dismissal and a
+    // restart.
+    void revealHud(bool refillTimeBar);
+
+    // Door and UFO.
+    void underDoorAction(bool closeAfter);
+    void UfoBeamAction();
+
+    // Sound set-up and analytics.
+    void preloadSound();
+    void sendGoogleAnalystics(int code);
 
     // Overlays currently open (results, pause, ranking ...), newest last.
     std::vector<eng::Ref<eng::Object>> overlayList;
@@ -73,14 +142,63 @@ class PlayLayer : public eng::Layer {
     float warningTimeLeft = 0;
     float warningTimeFull = 0;
     bool isUfoActive = false;
+    eng::Ref<eng::Sprite> ufoBeam;
+    Hero* ufoTarget = nullptr;
+    Hero* warningHero = nullptr;
 
     // Queue-type memory.
     int lastType = 3;
     int typeRun = 0;
     float sinceTypeTwo = 0;
 
+    // The queue, front first, and the pooled characters (also held by the game info).
+    Hero* queue[8] = {};
+    Hero* heroLineA[8] = {};
+    Hero* heroLineB[8] = {};
+    Hero* heroOthers[17] = {};
+    // The player's own character; its kind is the maker type.
+    Hero* maker = nullptr;
+    int makerType = 0;
+
+    Sign* signs[2] = {};
     int signCounters[2] = {0, 0};
+    eng::Sprite* pushEffects[3] = {};
     int pushEffectAlpha = 150;
+
+    // Background and HUD.
+    eng::Sprite* backWall = nullptr;
+    eng::Sprite* frontWall = nullptr;
+    eng::Sprite* door = nullptr;
+    eng::Sprite* doorShadow = nullptr;
+    eng::Sprite* diaperIcon = nullptr;
+    eng::Sprite* slowIcon = nullptr;
+    eng::Sprite* counter = nullptr;
+    eng::AtlasLabel* scoreLabel = nullptr;
+    eng::AtlasLabel* countdownLabels[4] = {};
+    eng::Sprite* signPanel = nullptr;
+    eng::Sprite* timeBase = nullptr;
+    eng::ProgressBar* timeBar = nullptr;
+    eng::Sprite* makerSlowIcon = nullptr;
+    eng::Sprite* warningSprite = nullptr;
+    eng::Sprite* warningSlowIcon = nullptr;
+    eng::ProgressBar* warningBar = nullptr;
+    // The options panel and the play menu are built by their own screens; HUD code fades what
+    // exists.
+    eng::Node* optionPanel = nullptr;
+    eng::Node* pauseButton = nullptr;
+    eng::Menu* boostMenu = nullptr;
+    eng::Node* boostButton = nullptr;
+
+    // Title.
+    eng::Sprite* fade = nullptr;
+    eng::Sprite* title = nullptr;
+    eng::Sprite* startPrompt = nullptr;
+    eng::Sprite* howtoSprite = nullptr;
+
+    // Piggy-bank panels of the reward service (built by the online screens).
+    eng::Node* piggyPannel = nullptr;
+    eng::Node* piggyGiveCoin = nullptr;
+    eng::Node* finishLayer = nullptr;
 
     // Intro before the first tap.
     bool isIntro = false;
@@ -101,6 +219,14 @@ class PlayLayer : public eng::Layer {
 
   private:
     void resetMembers();
+    void parkHero(Hero* hero);
+    void placeInQueue(Hero* hero, int place);
+    void runRightExit(Hero* front, int type, bool right);
+    void playPushEffect(int type, bool right);
+    void failAftermath(Hero* front, int type);
+    void diaperMoment();
+    void introRunsOnItsOwn();
+    void introStirsTheQueue();
     void restoreFromPendingAdvert();
     void fadeMusic();
 };

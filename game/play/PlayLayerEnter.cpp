@@ -1,3 +1,4 @@
+#include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "game/data/Globals.h"
@@ -15,5 +16,10 @@ void PlayLayer::onEnterTransitionDidFinish() {
     } else {
         audio.setBackgroundMusicVolume(0);
         audio.pauseBackgroundMusic();
+    }
+    if (startPrompt) {
+        using namespace eng::act;
+        auto pulse = sequence(scaleTo(0.05f, 3.5f), scaleTo(0.07f, 4), delay(0.1f));
+        startPrompt->run(repeat(sequence(repeat(pulse, 2), delay(1.5f)), 5));
     }
 }

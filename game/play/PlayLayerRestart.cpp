@@ -1,4 +1,5 @@
 #include "engine/director/Director.h"
+#include "game/data/GNGameInfo.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 
@@ -7,5 +8,8 @@ void PlayLayer::restartScene() {
     _gPlayLayer = nullptr;
     if (old)
         old->unscheduleUpdate();
+    // The pooled characters leave the old scene with an extra reference each; the new scene's
+    // queue set-up takes them in and gives the references back.
+    GNGameInfo::sharedGameInfo()->detachHeroPool();
     eng::Director::shared().replaceScene(scene());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
+#include "game/actors/Hero.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
@@ -18,11 +19,26 @@ void PlayLayer::update(float dt) {
     if (_gDPPlayTime < 1000 && !gameInfo->isPlayTimeHeld && isStarted)
         _gDPPlayTime += dt;
 
-    if (isIntro)
-        introTime += dt;
+    for (Hero* hero : queue) {
+        if (hero && hero->queueIndex != -1)
+            hero->update(dt);
+    }
 
-    if (isStarted && !isFailing && sinceTypeTwo < 20)
-        sinceTypeTwo += dt;
+    if (isIntro) {
+        introTime += dt;
+        decideStartButNoTouchAction();
+    }
+
+    if (isStarted && !isFailing) {
+        if (sinceTypeTwo < 20)
+            sinceTypeTwo += dt;
+        updateTimer(dt);
+        if (isStarted && !isFailing && warningHero)
+            updateWarning(dt);
+    }
+
+    if (warningHero)
+        placeWarningSprite();
 
     if (_gIsOption[1])
         fadeMusic();

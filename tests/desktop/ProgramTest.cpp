@@ -106,8 +106,65 @@ TEST_F(ProgramTest, ScriptDrivesBackgroundForegroundAndNotifications) {
     EXPECT_TRUE(printed("73 notify SetADHeight 500")) << output;
     EXPECT_TRUE(printed("73 log SetADHeight")) << output;
     EXPECT_TRUE(printed("73 notify CloudSaveFinished 1")) << output;
-    // quit at 1.3 s ends the run at frame 79.
-    EXPECT_EQ(output.find("\n79 "), std::string::npos);
+    // quit at 1.3 s ends the run at frame 79: only the characters' clean-up at shutdown
+    // carries its number.
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("79 ", 0) == 0)
+            EXPECT_NE(line.find(" log Terminate"), std::string::npos) << line;
+    }
+}
+
+TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysRight) {
+    struct Case {
+        double accuracy;
+        const char* end;
+    };
+    for (Case c : {Case{1, "playing"}, Case{0.9, "failed"}}) {
+        Options o;
+        o.frames = 7200;  // two minutes
+        o.autoplay = c.accuracy;
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(run(o), 0);
+        std::string summary = testing::internal::GetCapturedStderr();
+        EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
+        EXPECT_TRUE(printed("31 sound effect ButtonHard.mp3")) << "the title is dismissed";
+        int score = -1;
+        size_t at = summary.find("score ");
+        ASSERT_NE(at, std::string::npos) << summary;
+        score = std::stoi(summary.substr(at + 6));
+        if (c.accuracy == 1)
+            EXPECT_GE(score, 250) << summary;
+        else
+            EXPECT_LT(score, 250) << summary;
+    }
+}
+
+// The program's trace in a fresh process, with the data folder's name taken out.
+std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
+    const std::string command = std::string(QUORVEL_PROGRAM) + " --headless --trace --data-dir '" +
+                                data.string() + "' --assets '" + GameHarness::assetDir() + "' " +
+                                arguments + " 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        ::pclose(pipe);
+    }
+    for (size_t at; (at = text.find(data.string())) != std::string::npos;)
+        text.erase(at, data.string().size());
+    return text;
+}
+
+TEST_F(ProgramTest, AutoplayedRunsRepeatAndLeaveTheGamesDrawsAlone) {
+    const std::string first = traceOfProgram(dir / "first", "--autoplay 1 --frames 1200");
+    const std::string second = traceOfProgram(dir / "second", "--autoplay 1 --frames 1200");
+    ASSERT_NE(first.find("sound effect EffectJump.mp3"), std::string::npos) << first;
+    EXPECT_EQ(second, first);
+    // Until the first tap the game draws exactly as it does without the automatic player.
+    const std::string plain = traceOfProgram(dir / "plain", "--frames 30");
+    EXPECT_EQ(first.substr(0, plain.find("\n30 ")), plain.substr(0, plain.find("\n30 ")));
 }
 
 TEST_F(ProgramTest, MalformedScriptLineExitsTwoBeforeRunning) {

@@ -75,6 +75,8 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
     EXPECT_EQ(p.options.windowWidth(), 1280);
     EXPECT_EQ(p.options.hostMode, Options::HostMode::Silent);
     EXPECT_EQ(parseOptions({"--headless"}).options.windowHeight(), 960);
+    EXPECT_DOUBLE_EQ(*parseOptions({"--autoplay", "0.97"}).options.autoplay, 0.97);
+    EXPECT_FALSE(parseOptions({}).options.autoplay);
     EXPECT_EQ(parseOptions({}).options.windowWidth(), 480);
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
@@ -87,6 +89,9 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
                                          {"--script", ""},
                                          {"--assets", ""},
                                          {"--lang", ""},
+                                         {"--autoplay", "1.5"},
+                                         {"--autoplay", "-0.1"},
+                                         {"--autoplay"},
                                          {"--what"}}) {
         EXPECT_FALSE(parseOptions(bad).error.empty()) << bad[0];
     }

@@ -1,0 +1,128 @@
+// The play scene: one frame of a full run driven by the automatic player, with and without
+// drawing, and the creation of a play scene with a cold and a warm character pool.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "desktop/Autoplayer.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/data/Files.h"
+#include "engine/director/Director.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "game/app/AppDelegate.h"
+#include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+
+// A headless game on the generated pack with a throw-away save folder and no host.
+class BenchGame {
+  public:
+    explicit BenchGame(eng::Renderer* renderer) : audio_(eng::RecordingAudio::create()) {
+        eng::setDefaultLogSinkEnabled(false);
+        eng::seedRandom32(1);
+        dir_ = std::filesystem::temp_directory_path() / "quorvel-bench";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+        eng::Files::shared().setWritablePath(dir_.string());
+        eng::Director& d = eng::Director::shared();
+        d.purge();
+        d.setWindowSize({640, 960});
+        d.setRenderer(renderer);
+        d.setAudio(audio_.get());
+        _gHeroResetState = 1;
+        AppDelegate app;
+        app.applicationDidFinishLaunching();
+        d.tick(0);
+    }
+    ~BenchGame() {
+        eng::Director& d = eng::Director::shared();
+        d.purge();
+        d.setRenderer(nullptr);
+        d.setAudio(nullptr);
+        std::filesystem::remove_all(dir_);
+        eng::setDefaultLogSinkEnabled(true);
+    }
+
+    // One frame: the player's finger, then the director's tick.
+    void frame() {
+        eng::Director& d = eng::Director::shared();
+        if (finger_) {
+            d.handleTouches(eng::TouchPhase::Ended, {{7, d.convertToWindow(*finger_)}});
+            finger_.reset();
+        }
+        if (std::optional<eng::Vec2> p = player_.step(1.0 / 60, _gPlayLayer)) {
+            d.handleTouches(eng::TouchPhase::Began, {{7, d.convertToWindow(*p)}});
+            finger_ = p;
+        }
+        d.tick(1.0f / 60);
+    }
+    // Plays until the queue is full of moving characters and the HUD is up.
+    void warmUp() {
+        for (int i = 0; i < 600; ++i)
+            frame();
+    }
+
+  private:
+    std::filesystem::path dir_;
+    eng::Ref<eng::RecordingAudio> audio_;
+    Autoplayer player_{1.0, 1};
+    std::optional<eng::Vec2> finger_;
+};
+
+void BM_PlayFrame_Logic(benchmark::State& state) {
+    BenchGame game(nullptr);
+    game.warmUp();
+    for (auto _ : state)
+        game.frame();
+    state.counters["score"] = _gPlayLayer ? _gPlayLayer->score : -1;
+    state.counters["failed"] = _gPlayLayer && _gPlayLayer->isFailing;
+}
+BENCHMARK(BM_PlayFrame_Logic)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayFrame_Offscreen(benchmark::State& state) {
+    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
+    if (!target) {
+        state.SkipWithError("no off-screen target");
+        return;
+    }
+    eng::SdlRenderer renderer(target->renderer());
+    BenchGame game(&renderer);
+    game.warmUp();
+    for (auto _ : state)
+        game.frame();
+    state.counters["quads"] = renderer.quadsLastFrame();
+}
+BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
+
+// A restart: the old scene hands its pooled characters over and a new scene is built. A cold
+// restart rebuilds the pool (a new character choice), a warm one reuses it.
+void restartBench(benchmark::State& state, int resetState) {
+    BenchGame game(nullptr);
+    game.warmUp();
+    for (auto _ : state) {
+        _gHeroResetState = resetState;
+        _gIsRestart = true;
+        PlayLayer::restartScene();
+        eng::Director::shared().tick(0);
+    }
+}
+void BM_PlaySceneCreate_ColdPool(benchmark::State& state) {
+    restartBench(state, 1);
+}
+void BM_PlaySceneCreate_WarmPool(benchmark::State& state) {
+    restartBench(state, 0);
+}
+BENCHMARK(BM_PlaySceneCreate_ColdPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneCreate_WarmPool)->Unit(benchmark::kMillisecond);
+
+}  // namespace

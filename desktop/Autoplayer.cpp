@@ -1,0 +1,82 @@
+#include "desktop/Autoplayer.h"
+
+#include <algorithm>
+
+#include "game/actors/Hero.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+constexpr double kQuickest = 0.1;
+constexpr double kShortest = 0.15;
+constexpr double kLongest = 0.6;
+// The share of the time left the player allows itself before the tap.
+constexpr double kMargin = 0.5;
+
+// The seed of the player's own generator differs from the game's seed, so the two sequences
+// never line up.
+constexpr unsigned kSeedSalt = 0x9e3779b9u;
+
+eng::Vec2 pointFor(int type) {
+    switch (type) {
+        case 3:
+            return {110, 300};
+        case 4:
+            return {530, 300};
+        default:
+            return {320, 300};
+    }
+}
+
+int rightType(const Hero& hero) {
+    return hero.kind == 0 ? 3 : hero.kind == 1 ? 4 : 5;
+}
+}  // namespace
+
+Autoplayer::Autoplayer(double accuracy, unsigned seed)
+    : accuracy_(std::clamp(accuracy, 0.0, 1.0)), gen_(seed ^ kSeedSalt) {}
+
+double Autoplayer::uniform(double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(gen_);
+}
+
+double Autoplayer::nextWait(const PlayLayer& play) {
+    double wait = uniform(kShortest, kLongest);
+    double budget = play.isStarted ? play.timeLeft : kLongest;
+    if (const Hero* urgent = play.warningHero) {
+        // Everyone before the urgent character must pass before its clock runs out.
+        const int taps = std::max(urgent->queueIndex, 0) + 1;
+        budget = std::min(budget, double(play.warningTimeLeft) / taps);
+    }
+    return std::max(kQuickest, std::min(wait, budget * kMargin));
+}
+
+std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
+    wait_ -= dt;
+    if (pending_ && play) {
+        // The tap has landed: the new front character's clock decides the pause.
+        pending_ = false;
+        wait_ = nextWait(*play);
+    }
+    if (!play || wait_ > 0)
+        return std::nullopt;
+    if (play->isFailing || play->isPaused || play->isTitleLeaving || play->finishLayer)
+        return std::nullopt;
+    if (!play->isTitleGone) {
+        wait_ = uniform(0.4, 0.9);
+        ++taps_;
+        return eng::Vec2{320, 480};
+    }
+    const Hero* front = play->queue[0];
+    if (!front)
+        return std::nullopt;
+    const int right = rightType(*front);
+    int type = right;
+    if (uniform(0, 1) >= accuracy_) {
+        const int others[2] = {right == 3 ? 4 : 3, right == 5 ? 4 : 5};
+        type = others[gen_() % 2];
+    }
+    // The pause is chosen once the next character is at the front, so it sees that clock.
+    pending_ = true;
+    ++taps_;
+    return pointFor(type);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "engine/base/Geometry.h"
+
+class PlayLayer;
+
+// A player for demos, soaks and benchmarks: it looks at the play scene the way a person would,
+// waits a human-like moment, and taps the right place for the front character with the given
+// accuracy (a wrong place otherwise). It dismisses the title and the how-to picture too. Its
+// draws come from a generator of its own, so the game's draws stay those of the seed.
+class Autoplayer {
+  public:
+    Autoplayer(double accuracy, unsigned seed);
+
+    // Advances the player's clock by dt; the design point to tap this frame, if any.
+    std::optional<eng::Vec2> step(double dt, const PlayLayer* play);
+
+    // The pause before the next tap: 0.15 to 0.6 s, shortened (to no less than 0.1 s) when the
+    // front clock or an urgent character's clock would not allow it.
+    double nextWait(const PlayLayer& play);
+
+    long taps() const { return taps_; }
+
+  private:
+    double uniform(double lo, double hi);
+
+    double accuracy_;
+    std::mt19937 gen_;
+    double wait_ = 0;
+    bool pending_ = false;
+    long taps_ = 0;
+};
