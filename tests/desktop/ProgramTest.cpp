@@ -110,8 +110,9 @@ TEST_F(ProgramTest, ScriptDrivesBackgroundForegroundAndNotifications) {
     // carries its number.
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("79 ", 0) == 0)
+        if (line.rfind("79 ", 0) == 0) {
             EXPECT_NE(line.find(" log Terminate"), std::string::npos) << line;
+        }
     }
 }
 
