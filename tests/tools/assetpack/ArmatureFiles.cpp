@@ -85,7 +85,7 @@ std::optional<ArmatureFile> readArmatureFile(const std::string& dir, const std::
     for (const auto& t : content.textures) {
         ArmatureFile::Texture tex{t->name, t->width, t->height, t->pivotX, t->pivotY, {}};
         for (const eng::ContourData& c : t->contours) {
-            // The reader hands a contour's points in reverse, as the editor's own player does;
+            // The reader hands a contour's points in the reverse of the file's order;
             // the checks speak of the file's order.
             std::vector<ArmatureFile::Vertex> vertices;
             for (auto v = c.vertices.rbegin(); v != c.vertices.rend(); ++v)
