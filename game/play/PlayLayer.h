@@ -12,11 +12,11 @@
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/actors/Hero.h"
 
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
-class Hero;
 class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
@@ -96,6 +96,16 @@ class PlayLayer : public eng::Layer {
     // restart.
     void revealHud(bool refillTimeBar);
 
+    // The fail cut-scene: its choice, armature, music, hand-over and tear-down.
+    void initFailEvent();
+    void runFailEvent();
+    void decideCutSceneSound();
+    void failEventSupport();
+    void failEventFreeze(const std::string& name);
+    void UnloadFail();
+    // Closes a lost run: the how-to reminder, the fade-out of the cut-scene, the play time.
+    void FinishGame();
+
     // Door and UFO.
     void underDoorAction(bool closeAfter);
     void UfoBeamAction();
@@ -125,6 +135,18 @@ class PlayLayer : public eng::Layer {
     int failSubKind = 0;
     int wrongDirection = 0;
     bool isTimeOver = false;
+
+    // The fail cut-scene on screen and what it created.
+    int failVariant = 0;
+    int failRunIndex = -1;
+    int failRetries = 0;
+    eng::Ref<eng::Armature> failArmature;
+    eng::Ref<Hero> failHero;
+    eng::Ref<Hero> failExtras[2];
+    eng::Ref<eng::Sprite> failShadow;
+    eng::Ref<eng::Node> failProp;
+    eng::Ref<eng::Node> failProps[9];
+    eng::Ref<eng::Sprite> failMarks[2];
 
     // Run counters.
     int score = 0;
@@ -224,6 +246,20 @@ class PlayLayer : public eng::Layer {
     void runRightExit(Hero* front, int type, bool right);
     void playPushEffect(int type, bool right);
     void failAftermath(Hero* front, int type);
+    // The choice of the fail event; false when it was thrown away and drawn again.
+    bool chooseFailEvent();
+    void startFailEvent();
+    void removeFailNodes();
+    // Beat scripts of the general cut-scenes, by event.
+    void failBeatDash(Hero* front);
+    void failBeatWalkOn(Hero* front, bool looksAround);
+    void failBeatSlideIn(Hero* front);
+    void failBeatCross(Hero* front);
+    void failBeatPuppets(Hero* front);
+    void failBeatRunIn(Hero* front);
+    void failBeatBeamed(Hero* front);
+    void failBeatReturn(Hero* front);
+    void risingShadow(float fadeTime);
     void diaperMoment();
     void introRunsOnItsOwn();
     void introStirsTheQueue();
