@@ -13,6 +13,8 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
         return;
     if (method == "JavaCanADShow")
         answerLater(1.0, "ADEnable");
+    else if (method == "JavaADShow")
+        answerLater(3.0, "ADWatchFinish");
 }
 
 void DesktopHost::answerLater(double delay, std::string name, std::vector<std::string> args) {

@@ -193,6 +193,12 @@ bool PlayLayer::chooseFailEvent() {
 
 void PlayLayer::startFailEvent() {
     const int t0 = wrongDirection;
+    // What an earlier cut-scene left, should its delayed unload still be pending.
+    if (failArmature) {
+        failArmature->removeFromParent(true);
+        failArmature = nullptr;
+    }
+    removeFailNodes();
     const std::string name = eventName(failKind, wrongDirection, failVariant);
     const std::string file = name + ".ExportJson";
     eng::ArmatureDataCache& cache = eng::ArmatureDataCache::shared();
@@ -298,8 +304,12 @@ void PlayLayer::runFailEvent() {
     if (failKind == 6 && failVariant == 1)
         wait += 0.6f;
 
-    // The continue offer is not part of the game yet: every fail event closes the run.
-    run(eng::act::sequence(eng::act::delay(wait), eng::act::call([this] { FinishGame(); })));
+    run(eng::act::sequence(eng::act::delay(wait), eng::act::call([this] {
+                               if (_gIsAD && _gADContinueCount <= 0)
+                                   wantContinue();
+                               else
+                                   FinishGame();
+                           })));
 }
 
 void PlayLayer::failEventFreeze(const std::string& name) {
@@ -343,6 +353,10 @@ void PlayLayer::removeFailNodes() {
             slot = nullptr;
         }
     };
+    drop(continueBanner);
+    drop(continueButtons[0]);
+    drop(continueButtons[1]);
+    drop(continueMenu);
     drop(failShadow);
     drop(failProp);
     for (auto& prop : failProps)

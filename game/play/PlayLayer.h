@@ -9,6 +9,7 @@
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -105,6 +106,23 @@ class PlayLayer : public eng::Layer {
     void UnloadFail();
     // Closes a lost run: the how-to reminder, the fade-out of the cut-scene, the play time.
     void FinishGame();
+
+    // The continue offer after a lost run, paid for by a rewarded advertisement.
+    void wantContinue();
+    void initContinueUI();
+    void EnableContinueButton();
+    void continueMenuCallBack(eng::Object* sender);
+    void ContinueGame();
+    // Answers of the host to an advertisement shown for a continue or a boost.
+    void advertWatched();
+    void advertFailed();
+    // Set when the host is asked to show an advertisement; the first answer clears it.
+    bool isAdvertAwaited = false;
+    // Between a granted advertisement and the return to the ready state.
+    bool isContinuing = false;
+    eng::Ref<eng::Sprite> continueBanner;
+    eng::Ref<eng::Menu> continueMenu;
+    eng::Ref<eng::MenuItem> continueButtons[2];
 
     // Door and UFO.
     void underDoorAction(bool closeAfter);
@@ -250,6 +268,7 @@ class PlayLayer : public eng::Layer {
     bool chooseFailEvent();
     void startFailEvent();
     void removeFailNodes();
+    void fillPendingAdvert(int kind);
     // Beat scripts of the general cut-scenes, by event.
     void failBeatDash(Hero* front);
     void failBeatWalkOn(Hero* front, bool looksAround);

@@ -26,6 +26,16 @@ void PlayLayer::FinishGame() {
                                })));
     }
 
+    if (continueBanner)
+        continueBanner->run(eng::act::easeSineInOut(
+            eng::act::moveTo(0.2f, {gameInfo->center.x, gameInfo->center.y * 2.2f})));
+    for (auto& button : continueButtons) {
+        if (!button)
+            continue;
+        button->setEnabled(false);
+        button->run(eng::act::fadeTo(0.2f, 0));
+    }
+
     userInfo->enr[17] = int(_gDPPlayTime);
     userInfo->updateENR();
 }
