@@ -13,8 +13,10 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
         return;
     if (method == "JavaCanADShow")
         answerLater(1.0, "ADEnable");
-    else if (method == "JavaADShow")
-        answerLater(3.0, "ADWatchFinish");
+    else if (method == "JavaADShow" && !isAdvertShowing()) {
+        advertEnds_ = now_ + kAdvertSeconds;
+        answerLater(kAdvertSeconds, "ADWatchFinish");
+    }
 }
 
 void DesktopHost::answerLater(double delay, std::string name, std::vector<std::string> args) {
@@ -34,4 +36,13 @@ void DesktopHost::advanceTo(double now) {
         if (notifier_)
             notifier_(answer.name, answer.args);
     }
+}
+
+void DesktopHost::skipAdvert() {
+    if (!isAdvertShowing())
+        return;
+    advertEnds_ = -1;
+    std::erase_if(pending_, [](const Answer& a) { return a.name == "ADWatchFinish"; });
+    if (notifier_)
+        notifier_("ADWatchFailed", {});
 }
