@@ -381,4 +381,39 @@ TEST_F(ProgramTest, AFileSizeLimitFailsTheSaveWithoutKillingTheProgram) {
         ADD_FAILURE() << "left behind: " << entry.path();
 }
 
+// The simulated advertisement: three seconds, then watched; the back key during it skips it.
+class AdvertProgramTest : public ProgramTest {
+  protected:
+    // A save with the how-to picture seen, so the next run's first tap dismisses the title.
+    void seeGuide() {
+        Options o;
+        o.frames = 100;
+        o.scriptFile = writeFile("guide.txt", "1.0 tap 320 700\n1.3 tap 320 700\n");
+        ASSERT_EQ(run(o), 0);
+    }
+    // Loses the first run and presses "watch" on the offer at 8 s; `extra` follows.
+    int loseAndWatch(const std::string& extra, long frames) {
+        Options o;
+        o.frames = frames;
+        o.scriptFile =
+            writeFile("watch.txt", "1.0 tap 320 700\n1.5 tap 100 300\n8.0 tap 425 230\n" + extra);
+        return run(o);
+    }
+};
+
+TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("661 notify ADWatchFinish")) << output;
+    EXPECT_TRUE(printed("661 log ADWatchFinish")) << output;
+
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("9.0 key back\n", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
+    EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
+    EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
+}
+
 }  // namespace
