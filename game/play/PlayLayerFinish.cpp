@@ -3,8 +3,17 @@
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/FinishLayer.h"
 
 void PlayLayer::FinishGame() {
+    if (!finishLayer) {
+        if (eng::Ref<FinishLayer> results = FinishLayer::create()) {
+            results->setPosition(gameInfo->center);
+            addChild(results, 32);
+            overlayList.push_back(results);
+            finishLayer = results.get();
+        }
+    }
     // Held here too: a fail event without an armature never reaches runFailEvent, and the play
     // time must not go on counting after the run.
     gameInfo->isPlayTimeHeld = true;
