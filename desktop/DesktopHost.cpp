@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+
 DesktopHost::DesktopHost(Mode mode, Notifier notifier)
-    : mode_(mode), notifier_(std::move(notifier)) {}
+    : mode_(mode),
+      notifier_(std::move(notifier)),
+      leaderboards_(eng::Files::shared().writablePath()) {}
 
 void DesktopHost::callStatic(std::string_view method, std::string_view signature,
                              std::span<const HostArg> args) {
@@ -13,6 +18,10 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
         return;
     if (method == "JavaCanADShow")
         answerLater(1.0, "ADEnable");
+    else if (method == "SetHighScore" && args.size() == 2)
+        leaderboards_.report(args[0].asString(), args[1].asLong());
+    else if (method == "JavaShareGame")
+        eng::log("SHARE : %sQuorvelSave.png", eng::Files::shared().writablePath().c_str());
     else if (method == "JavaADShow" && !isAdvertShowing()) {
         advertEnds_ = now_ + kAdvertSeconds;
         answerLater(kAdvertSeconds, "ADWatchFinish");

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "desktop/LocalLeaderboards.h"
 #include "game/host/RecordingHost.h"
 
 // The host the desktop program plays with. It records every call like the recording host and,
 // in simulation mode, answers the way a phone host would: a request for a rewarded
 // advertisement is answered with ADEnable one second later, and a shown advertisement with
-// ADWatchFinish three seconds later unless it is skipped (ADWatchFailed). Its clock is the
+// ADWatchFinish three seconds later unless it is skipped (ADWatchFailed). Leaderboard scores go
+// to a local file in the data folder and a share is logged. Its clock is the
 // program's frame clock, so runs stay reproducible.
 class DesktopHost : public RecordingHost {
   public:
@@ -45,4 +47,5 @@ class DesktopHost : public RecordingHost {
     double now_ = 0;
     double advertEnds_ = -1;
     std::vector<Answer> pending_;
+    LocalLeaderboards leaderboards_;
 };

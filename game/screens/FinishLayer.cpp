@@ -289,6 +289,12 @@ void FinishLayer::takeSnapshot() {
     eng::Files& files = eng::Files::shared();
     const std::string dir = files.writablePath();
     eng::log("PATH : %s", (dir + "passfromc.png").c_str());
+    if (dir.empty()) {
+        // No writable folder: nothing is written anywhere else.
+        isSnapshotSaved = false;
+        eng::log("FILE WRITE Finish : %s [%s]", "NO", "QuorvelSave.png");
+        return;
+    }
     const std::string path = dir + "/QuorvelSave.png";
     // A stale picture must never be shared in place of a snapshot that failed.
     std::error_code ignored;
