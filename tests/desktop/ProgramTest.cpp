@@ -121,14 +121,18 @@ TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysR
         double accuracy;
         const char* end;
     };
-    for (Case c : {Case{1, "playing"}, Case{0.9, "failed"}}) {
+    // A player who misses loses runs, which end on the results screen and start again from home.
+    for (Case c : {Case{1, "playing"}, Case{0.9, nullptr}}) {
         Options o;
         o.frames = 7200;  // two minutes
         o.autoplay = c.accuracy;
         testing::internal::CaptureStderr();
         ASSERT_EQ(run(o), 0);
         std::string summary = testing::internal::GetCapturedStderr();
-        EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
+        if (c.end)
+            EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
+        else
+            EXPECT_NE(output.find(" log ENTER TRFIN\n"), std::string::npos);
         EXPECT_TRUE(printed("31 sound effect ButtonHard.mp3")) << "the title is dismissed";
         int score = -1;
         size_t at = summary.find("score ");
