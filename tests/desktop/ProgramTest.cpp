@@ -420,4 +420,21 @@ TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
     EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
 }
 
+TEST_F(AdvertProgramTest, EndingTheProgramDuringTheAdvertResumesWithTheContinueUsed) {
+    seeGuide();
+    Options o;
+    o.frames = 720;
+    o.scriptFile = std::string(QUORVEL_TEST_SCRIPTS) + "/pending_advert_watch.txt";
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_EQ(output.find("ADWatchFinish"), std::string::npos) << output;
+
+    o.scriptFile = std::string(QUORVEL_TEST_SCRIPTS) + "/pending_advert_resume.txt";
+    ASSERT_EQ(run(o), 0);
+    // No title: the first tap is already a decision, and the loss offers no second continue.
+    EXPECT_NE(output.find("host JavaSendGoogleAnalystics (I)V 5\n"), std::string::npos) << output;
+    EXPECT_NE(output.find(" log ENTER TRFIN\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("host JavaADShow"), std::string::npos) << output;
+}
+
 }  // namespace
