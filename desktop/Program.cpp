@@ -307,7 +307,8 @@ void Run::autoplay() {
         touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
         autoTouch_.reset();
     }
-    if (inBackground_)
+    // The advertisement covers the game: the player waits for it like a person would.
+    if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
         touch(eng::TouchPhase::Began, kFinger, p->x, p->y);

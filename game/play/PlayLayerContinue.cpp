@@ -95,6 +95,8 @@ void PlayLayer::continueMenuCallBack(eng::Object* sender) {
     if (continueButtons[1])
         continueButtons[1]->setEnabled(false);
     if (sender == continueButtons[0].get()) {
+        // Declined: a late answer to an advertisement shown before is no continue any more.
+        isAdvertAwaited = false;
         userInfo->env[8] = 0;
         userInfo->updateENV();
         FinishGame();

@@ -93,9 +93,24 @@ TEST_F(ContinueTest, FailedAdvertKeepsTheOfferAndDeclineClosesTheRun) {
 
     press(0);
     EXPECT_TRUE(play->gameInfo->isPlayTimeHeld);
+    EXPECT_NE(play->finishLayer, nullptr);
     h.stepSeconds(0.6f);
     EXPECT_EQ(play->failArmature, nullptr);
     EXPECT_EQ(play->continueBanner, nullptr);
+}
+
+TEST_F(ContinueTest, DecliningWhileTheAdvertPlaysLeavesTheResultsAlone) {
+    startTitle();
+    loseWithAdvertReady(2);
+    h.stepSeconds(0.35f);
+    press(1);
+    press(0);
+    ASSERT_NE(play->finishLayer, nullptr);
+    h.notify("ADWatchFinish");
+    h.stepSeconds(1.2f);
+    EXPECT_EQ(_gADContinueCount, 0);
+    EXPECT_TRUE(play->isFailing);
+    EXPECT_EQ(play->userInfo->env[8], 0);
 }
 
 TEST_F(ContinueTest, AnswersWithoutARequestAreIgnored) {
