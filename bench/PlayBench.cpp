@@ -16,9 +16,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "game/app/AppDelegate.h"
+#include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/FinishLayer.h"
 
 namespace {
 
@@ -103,6 +105,84 @@ void BM_PlayFrame_Offscreen(benchmark::State& state) {
     state.counters["quads"] = renderer.quadsLastFrame();
 }
 BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
+
+// The end of a run: one frame of a fail cut-scene (the long armature of event (1, 0, 3), drawn
+// off-screen), and the results screen's creation and share snapshot.
+void BM_CutSceneFrame(benchmark::State& state) {
+    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
+    if (!target) {
+        state.SkipWithError("no off-screen target");
+        return;
+    }
+    eng::SdlRenderer renderer(target->renderer());
+    BenchGame game(&renderer);
+    game.warmUp();
+    PlayLayer* play = _gPlayLayer;
+    auto startEvent = [play] {
+        play->stopAllActions();
+        play->UnloadFail();
+        play->isFailing = true;
+        play->failKind = 1;
+        play->wrongDirection = 0;
+        play->gameInfo->sceneCounter = 9;
+        for (auto& group : play->gameInfo->failRecency)
+            for (auto& type : group)
+                for (int& count : type)
+                    count = 10;
+        // Variant 3 of five, no direction, maker or themed event.
+        eng::scriptRandom32({3, 1, 1, 1});
+        play->initFailEvent();
+        eng::clearRandom32Script();
+    };
+    startEvent();
+    int frames = 0;
+    for (auto _ : state) {
+        eng::Director::shared().tick(1.0f / 60);
+        if (++frames == 240) {
+            // Restarted before its hand-over, so every timed frame is a cut-scene frame.
+            state.PauseTiming();
+            startEvent();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["quads"] = renderer.quadsLastFrame();
+}
+BENCHMARK(BM_CutSceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ResultsCreate(benchmark::State& state) {
+    BenchGame game(nullptr);
+    game.warmUp();
+    PlayLayer* play = _gPlayLayer;
+    for (auto _ : state) {
+        eng::Ref<FinishLayer> results = FinishLayer::create();
+        play->addChild(results, 32);
+        results->removeFromParent(true);
+    }
+}
+BENCHMARK(BM_ResultsCreate)->Unit(benchmark::kMicrosecond);
+
+void BM_ResultsSnapshot(benchmark::State& state) {
+    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
+    if (!target) {
+        state.SkipWithError("no off-screen target");
+        return;
+    }
+    eng::SdlRenderer renderer(target->renderer());
+    BenchGame game(&renderer);
+    game.warmUp();
+    eng::Ref<FinishLayer> results = FinishLayer::create();
+    _gPlayLayer->addChild(results, 32);
+    eng::Director::shared().tick(0.5f);
+    for (auto _ : state) {
+        results->isSnapshotSaved = false;
+        results->menuCallBack(results->shareButton.get());
+    }
+    state.counters["saved"] = results->isSnapshotSaved;
+}
+BENCHMARK(BM_ResultsSnapshot)->Unit(benchmark::kMillisecond);
 
 // A restart: the old scene hands its pooled characters over and a new scene is built. A cold
 // restart rebuilds the pool (a new character choice), a warm one reuses it.

@@ -4,6 +4,7 @@
 
 #include "game/actors/Hero.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/FinishLayer.h"
 
 namespace {
 constexpr double kQuickest = 0.1;
@@ -35,6 +36,42 @@ int rightType(const Hero& hero) {
 Autoplayer::Autoplayer(double accuracy, unsigned seed)
     : accuracy_(std::clamp(accuracy, 0.0, 1.0)), gen_(seed ^ kSeedSalt) {}
 
+std::optional<eng::Vec2> Autoplayer::centreOf(const eng::Node* node) {
+    if (!node)
+        return std::nullopt;
+    const eng::Size size = node->contentSize();
+    return node->convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+std::optional<eng::Vec2> Autoplayer::answerOffer(const PlayLayer& play) {
+    const eng::MenuItem* decline = play.continueButtons[0].get();
+    const eng::MenuItem* watch = play.continueButtons[1].get();
+    if (!decline || !watch || !decline->isEnabled())
+        return std::nullopt;
+    // A person reads the offer first; most take the continue, and decline once it has failed.
+    wait_ = uniform(0.5, 1.5);
+    const bool takes = watch->isEnabled() && uniform(0, 1) < 0.7;
+    ++taps_;
+    return centreOf(takes ? watch : decline);
+}
+
+std::optional<eng::Vec2> Autoplayer::leaveResults(const PlayLayer& play) {
+    const auto* results = dynamic_cast<const FinishLayer*>(play.finishLayer);
+    if (!results || !results->isVisible() || !results->homeButton ||
+        !results->homeButton->isEnabled())
+        return std::nullopt;
+    if (!resultsSeen_) {
+        // A moment to look at the score before going home.
+        resultsSeen_ = true;
+        wait_ = uniform(1.0, 2.5);
+        return std::nullopt;
+    }
+    resultsSeen_ = false;
+    wait_ = uniform(0.8, 1.5);
+    ++taps_;
+    return centreOf(results->homeButton.get());
+}
+
 double Autoplayer::uniform(double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(gen_);
 }
@@ -59,7 +96,11 @@ std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
     }
     if (!play || wait_ > 0)
         return std::nullopt;
-    if (play->isFailing || play->isPaused || play->isTitleLeaving || play->finishLayer)
+    if (play->finishLayer)
+        return leaveResults(*play);
+    if (play->isFailing)
+        return answerOffer(*play);
+    if (play->isPaused || play->isTitleLeaving)
         return std::nullopt;
     if (!play->isTitleGone) {
         wait_ = uniform(0.4, 0.9);

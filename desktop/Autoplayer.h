@@ -6,10 +6,14 @@
 #include "engine/base/Geometry.h"
 
 class PlayLayer;
+namespace eng {
+class Node;
+}
 
 // A player for demos, soaks and benchmarks: it looks at the play scene the way a person would,
 // waits a human-like moment, and taps the right place for the front character with the given
-// accuracy (a wrong place otherwise). It dismisses the title and the how-to picture too. Its
+// accuracy (a wrong place otherwise). It dismisses the title and the how-to picture too, answers
+// the continue offer and leaves the results screen for home. Its
 // draws come from a generator of its own, so the game's draws stay those of the seed.
 class Autoplayer {
   public:
@@ -26,6 +30,11 @@ class Autoplayer {
 
   private:
     double uniform(double lo, double hi);
+    // The continue offer: watch the advertisement or decline. The results screen: home.
+    std::optional<eng::Vec2> answerOffer(const PlayLayer& play);
+    std::optional<eng::Vec2> leaveResults(const PlayLayer& play);
+    static std::optional<eng::Vec2> centreOf(const eng::Node* node);
+    bool resultsSeen_ = false;
 
     double accuracy_;
     std::mt19937 gen_;

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+
 DesktopHost::DesktopHost(Mode mode, Notifier notifier)
-    : mode_(mode), notifier_(std::move(notifier)) {}
+    : mode_(mode),
+      notifier_(std::move(notifier)),
+      leaderboards_(eng::Files::shared().writablePath()) {}
 
 void DesktopHost::callStatic(std::string_view method, std::string_view signature,
                              std::span<const HostArg> args) {
@@ -13,6 +18,14 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
         return;
     if (method == "JavaCanADShow")
         answerLater(1.0, "ADEnable");
+    else if (method == "SetHighScore" && args.size() == 2)
+        leaderboards_.report(args[0].asString(), args[1].asLong());
+    else if (method == "JavaShareGame")
+        eng::log("SHARE : %sQuorvelSave.png", eng::Files::shared().writablePath().c_str());
+    else if (method == "JavaADShow" && !isAdvertShowing()) {
+        advertEnds_ = now_ + kAdvertSeconds;
+        answerLater(kAdvertSeconds, "ADWatchFinish");
+    }
 }
 
 void DesktopHost::answerLater(double delay, std::string name, std::vector<std::string> args) {
@@ -32,4 +45,13 @@ void DesktopHost::advanceTo(double now) {
         if (notifier_)
             notifier_(answer.name, answer.args);
     }
+}
+
+void DesktopHost::skipAdvert() {
+    if (!isAdvertShowing())
+        return;
+    advertEnds_ = -1;
+    std::erase_if(pending_, [](const Answer& a) { return a.name == "ADWatchFinish"; });
+    if (notifier_)
+        notifier_("ADWatchFailed", {});
 }

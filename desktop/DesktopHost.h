@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "desktop/LocalLeaderboards.h"
 #include "game/host/RecordingHost.h"
 
 // The host the desktop program plays with. It records every call like the recording host and,
 // in simulation mode, answers the way a phone host would: a request for a rewarded
-// advertisement is answered with ADEnable one second later. Its clock is the program's frame
-// clock, so runs stay reproducible.
+// advertisement is answered with ADEnable one second later, and a shown advertisement with
+// ADWatchFinish three seconds later unless it is skipped (ADWatchFailed). Leaderboard scores go
+// to a local file in the data folder and a share is logged. Its clock is the
+// program's frame clock, so runs stay reproducible.
 class DesktopHost : public RecordingHost {
   public:
     enum class Mode { Sim, Silent };
@@ -24,6 +27,13 @@ class DesktopHost : public RecordingHost {
     // Moves the host's clock to `now` seconds and delivers the answers that fell due.
     void advanceTo(double now);
 
+    // The simulated advertisement: shown for three seconds after JavaADShow, then watched.
+    static constexpr double kAdvertSeconds = 3.0;
+    bool isAdvertShowing() const { return advertEnds_ > now_; }
+    double advertSecondsLeft() const { return isAdvertShowing() ? advertEnds_ - now_ : 0; }
+    // The viewer skipped it (the "skip" button or the back key): it counts as not watched.
+    void skipAdvert();
+
   private:
     struct Answer {
         double due;
@@ -35,5 +45,7 @@ class DesktopHost : public RecordingHost {
     Mode mode_;
     Notifier notifier_;
     double now_ = 0;
+    double advertEnds_ = -1;
     std::vector<Answer> pending_;
+    LocalLeaderboards leaderboards_;
 };

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 
+#include "desktop/AdvertOverlay.h"
 #include "desktop/Autoplayer.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
@@ -306,7 +307,8 @@ void Run::autoplay() {
         touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
         autoTouch_.reset();
     }
-    if (inBackground_)
+    // The advertisement covers the game: the player waits for it like a person would.
+    if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
         touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
@@ -332,7 +334,10 @@ void Run::deliverEvent(const ScriptEvent& e) {
             break;
         }
         case Verb::KeyBack:
-            notify("BackKeyPushed", {}, {});
+            if (host_ && host_->isAdvertShowing())
+                host_->skipAdvert();
+            else
+                notify("BackKeyPushed", {}, {});
             break;
         case Verb::Background:
             enterBackground();
@@ -399,12 +404,23 @@ int Run::execute() {
     app_.applicationDidFinishLaunching();
 
     Window::Handlers handlers;
-    handlers.mouse = [](int phase, eng::Vec2 p) {
+    handlers.mouse = [this](int phase, eng::Vec2 p) {
+        // The advertisement covers the game and takes every click; only "skip" acts.
+        if (host_ && host_->isAdvertShowing()) {
+            if (phase == 0 && isOnAdvertSkip(p, window_->pixelSize()))
+                host_->skipAdvert();
+            return;
+        }
         static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                  eng::TouchPhase::Ended};
         eng::Director::shared().handleTouches(phases[phase], {{0, p}});
     };
-    handlers.backKey = [this] { notify("BackKeyPushed", {}, {}); };
+    handlers.backKey = [this] {
+        if (host_ && host_->isAdvertShowing())
+            host_->skipAdvert();
+        else
+            notify("BackKeyPushed", {}, {});
+    };
     // The window's first focus is not a return from the background.
     handlers.focusLost = [this] { enterBackground(); };
     handlers.focusGained = [this] { enterForeground(); };
@@ -427,6 +443,8 @@ int Run::execute() {
         if (window_)
             window_->pumpEvents(handlers);
         d.tick(float(o_.dt));
+        if (host_ && host_->isAdvertShowing())
+            drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());

@@ -8,6 +8,8 @@ using A = const NotificationArgs&;
 
 constexpr NotificationRow kRows[] = {
     {"ADEnable", "", [](A) { ADEnable(); }},
+    {"ADWatchFinish", "", [](A) { ADWatchFinish(); }},
+    {"ADWatchFailed", "", [](A) { ADWatchFailed(); }},
     {"EveryPlaySupport", "", [](A) { EveryPlaySupport(); }},
     {"EveryPlayRecordSupport", "", [](A) { EveryPlayRecordSupport(); }},
     {"SetADHeight", "I", [](A a) { SetADHeight(a.i(0)); }},

@@ -2,10 +2,22 @@
 
 #include "engine/base/Log.h"
 #include "game/data/Globals.h"
+#include "game/play/PlayLayer.h"
 
 void ADEnable() {
     eng::log("AAAAA : CAN0-1");
     _gIsAD = true;
+}
+
+void ADWatchFinish() {
+    eng::log("ADWatchFinish");
+    if (_gPlayLayer)
+        _gPlayLayer->advertWatched();
+}
+
+void ADWatchFailed() {
+    if (_gPlayLayer)
+        _gPlayLayer->advertFailed();
 }
 
 void EveryPlaySupport() {

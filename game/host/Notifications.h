@@ -5,6 +5,9 @@
 
 // A rewarded advertisement is ready to show.
 void ADEnable();
+// The rewarded advertisement was watched to its end / was not.
+void ADWatchFinish();
+void ADWatchFailed();
 
 // The host's game-play recording service is available / can record.
 void EveryPlaySupport();

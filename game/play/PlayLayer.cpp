@@ -33,6 +33,9 @@ void PlayLayer::resetMembers() {
     isHowtoShown = false;
     failKind = failSubKind = wrongDirection = 0;
     isTimeOver = false;
+    failVariant = 0;
+    failRunIndex = -1;
+    failRetries = 0;
     score = levelCount = formationCount = boostScore = 0;
     isBoosted = false;
     timeLeft = timeAllowance = 4.25f;

@@ -9,14 +9,15 @@
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/MenuItem.h"
 #include "engine/scene/ProgressBar.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/actors/Hero.h"
 
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
-class Hero;
 class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
@@ -96,6 +97,33 @@ class PlayLayer : public eng::Layer {
     // restart.
     void revealHud(bool refillTimeBar);
 
+    // The fail cut-scene: its choice, armature, music, hand-over and tear-down.
+    void initFailEvent();
+    void runFailEvent();
+    void decideCutSceneSound();
+    void failEventSupport();
+    void failEventFreeze(const std::string& name);
+    void UnloadFail();
+    // Closes a lost run: the how-to reminder, the fade-out of the cut-scene, the play time.
+    void FinishGame();
+
+    // The continue offer after a lost run, paid for by a rewarded advertisement.
+    void wantContinue();
+    void initContinueUI();
+    void EnableContinueButton();
+    void continueMenuCallBack(eng::Object* sender);
+    void ContinueGame();
+    // Answers of the host to an advertisement shown for a continue or a boost.
+    void advertWatched();
+    void advertFailed();
+    // Set when the host is asked to show an advertisement; the first answer clears it.
+    bool isAdvertAwaited = false;
+    // Between a granted advertisement and the return to the ready state.
+    bool isContinuing = false;
+    eng::Ref<eng::Sprite> continueBanner;
+    eng::Ref<eng::Menu> continueMenu;
+    eng::Ref<eng::MenuItem> continueButtons[2];
+
     // Door and UFO.
     void underDoorAction(bool closeAfter);
     void UfoBeamAction();
@@ -125,6 +153,18 @@ class PlayLayer : public eng::Layer {
     int failSubKind = 0;
     int wrongDirection = 0;
     bool isTimeOver = false;
+
+    // The fail cut-scene on screen and what it created.
+    int failVariant = 0;
+    int failRunIndex = -1;
+    int failRetries = 0;
+    eng::Ref<eng::Armature> failArmature;
+    eng::Ref<Hero> failHero;
+    eng::Ref<Hero> failExtras[2];
+    eng::Ref<eng::Sprite> failShadow;
+    eng::Ref<eng::Node> failProp;
+    eng::Ref<eng::Node> failProps[9];
+    eng::Ref<eng::Sprite> failMarks[2];
 
     // Run counters.
     int score = 0;
@@ -224,6 +264,21 @@ class PlayLayer : public eng::Layer {
     void runRightExit(Hero* front, int type, bool right);
     void playPushEffect(int type, bool right);
     void failAftermath(Hero* front, int type);
+    // The choice of the fail event; false when it was thrown away and drawn again.
+    bool chooseFailEvent();
+    void startFailEvent();
+    void removeFailNodes();
+    void fillPendingAdvert(int kind);
+    // Beat scripts of the general cut-scenes, by event.
+    void failBeatDash(Hero* front);
+    void failBeatWalkOn(Hero* front, bool looksAround);
+    void failBeatSlideIn(Hero* front);
+    void failBeatCross(Hero* front);
+    void failBeatPuppets(Hero* front);
+    void failBeatRunIn(Hero* front);
+    void failBeatBeamed(Hero* front);
+    void failBeatReturn(Hero* front);
+    void risingShadow(float fadeTime);
     void diaperMoment();
     void introRunsOnItsOwn();
     void introStirsTheQueue();

@@ -164,8 +164,7 @@ void PlayLayer::failAftermath(Hero* front, int type) {
     isFailing = true;
     failKind = front->kind;
     failSubKind = front->subKind;
-    // The fail cut-scene (initFailEvent) is started 0.5 s later once it exists; until then the
-    // run stays in its failing state.
+    run(eng::act::sequence(eng::act::delay(0.5f), eng::act::call([this] { initFailEvent(); })));
 }
 
 void PlayLayer::decisionSignAnimation(bool right, Hero* front) {

@@ -59,6 +59,8 @@ void PlayLayer::revealHud(bool refillTimeBar) {
 
 void PlayLayer::hideTitleUI() {
     using namespace eng::act;
+    if (isTitleGone || isTitleLeaving)
+        return;
     if (fade)
         fade->run(fadeTo(kTitleFade, 0));
     for (eng::Sprite** sprite : {&title, &startPrompt}) {
@@ -109,6 +111,10 @@ void PlayLayer::startGame() {
         _gTargetVolume = 0;
         audio.pauseBackgroundMusic();
     }
+    // A run that starts has no advertisement pending: a boost or continue whose advertisement
+    // never reported back must not resume later for free.
+    userInfo->env[8] = 0;
+    userInfo->updateENV();
     gameInfo->isPlayTimeHeld = false;
     isStarted = true;
     _gIsAD = false;

@@ -30,7 +30,7 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
         if (!touch)
             continue;
         const eng::Vec2 p = touch->location();
-        if (isFailing || isPaused || isTitleLeaving)
+        if (isFailing || isPaused || isTitleLeaving || isContinuing)
             return;
 
         if (isTitleGone) {

@@ -121,14 +121,18 @@ TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysR
         double accuracy;
         const char* end;
     };
-    for (Case c : {Case{1, "playing"}, Case{0.9, "failed"}}) {
+    // A player who misses loses runs, which end on the results screen and start again from home.
+    for (Case c : {Case{1, "playing"}, Case{0.9, nullptr}}) {
         Options o;
         o.frames = 7200;  // two minutes
         o.autoplay = c.accuracy;
         testing::internal::CaptureStderr();
         ASSERT_EQ(run(o), 0);
         std::string summary = testing::internal::GetCapturedStderr();
-        EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
+        if (c.end)
+            EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
+        else
+            EXPECT_NE(output.find(" log ENTER TRFIN\n"), std::string::npos);
         EXPECT_TRUE(printed("31 sound effect ButtonHard.mp3")) << "the title is dismissed";
         int score = -1;
         size_t at = summary.find("score ");
@@ -379,6 +383,58 @@ TEST_F(ProgramTest, AFileSizeLimitFailsTheSaveWithoutKillingTheProgram) {
     // Nothing half-written is left behind.
     for (const auto& entry : fs::directory_iterator(dir / "data"))
         ADD_FAILURE() << "left behind: " << entry.path();
+}
+
+// The simulated advertisement: three seconds, then watched; the back key during it skips it.
+class AdvertProgramTest : public ProgramTest {
+  protected:
+    // A save with the how-to picture seen, so the next run's first tap dismisses the title.
+    void seeGuide() {
+        Options o;
+        o.frames = 100;
+        o.scriptFile = writeFile("guide.txt", "1.0 tap 320 700\n1.3 tap 320 700\n");
+        ASSERT_EQ(run(o), 0);
+    }
+    // Loses the first run and presses "watch" on the offer at 8 s; `extra` follows.
+    int loseAndWatch(const std::string& extra, long frames) {
+        Options o;
+        o.frames = frames;
+        o.scriptFile =
+            writeFile("watch.txt", "1.0 tap 320 700\n1.5 tap 100 300\n8.0 tap 425 230\n" + extra);
+        return run(o);
+    }
+};
+
+TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("661 notify ADWatchFinish")) << output;
+    EXPECT_TRUE(printed("661 log ADWatchFinish")) << output;
+
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("9.0 key back\n", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
+    EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
+    EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
+}
+
+TEST_F(AdvertProgramTest, EndingTheProgramDuringTheAdvertResumesWithTheContinueUsed) {
+    seeGuide();
+    Options o;
+    o.frames = 720;
+    o.scriptFile = std::string(QUORVEL_TEST_SCRIPTS) + "/pending_advert_watch.txt";
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_EQ(output.find("ADWatchFinish"), std::string::npos) << output;
+
+    o.scriptFile = std::string(QUORVEL_TEST_SCRIPTS) + "/pending_advert_resume.txt";
+    ASSERT_EQ(run(o), 0);
+    // No title: the first tap is already a decision, and the loss offers no second continue.
+    EXPECT_NE(output.find("host JavaSendGoogleAnalystics (I)V 5\n"), std::string::npos) << output;
+    EXPECT_NE(output.find(" log ENTER TRFIN\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("host JavaADShow"), std::string::npos) << output;
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ADEnable(JNIEnv*, jclass
     ADEnable();
 }
 
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ADWatchFinish(JNIEnv*, jclass) {
+    ADWatchFinish();
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ADWatchFailed(JNIEnv*, jclass) {
+    ADWatchFailed();
+}
+
 JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_EveryPlaySupport(JNIEnv*, jclass) {
     EveryPlaySupport();
 }

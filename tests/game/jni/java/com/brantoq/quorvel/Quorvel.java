@@ -45,6 +45,8 @@ public final class Quorvel {
 
     // Notifications, implemented by the bridge library.
     public static native void ADEnable();
+    public static native void ADWatchFinish();
+    public static native void ADWatchFailed();
     public static native void EveryPlaySupport();
     public static native void EveryPlayRecordSupport();
     public static native void SetADHeight(int height);

@@ -1,0 +1,273 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "game/data/PixelArt.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+
+using namespace eng::act;
+
+constexpr float kCx = 320, kCy = 480;
+
+// A call-back that plays a numbered animation once on a character.
+eng::Ref<eng::FiniteTimeAction> playAnim(Hero* hero, int number) {
+    eng::WeakRef<Hero> weak(hero);
+    return call([weak, number] {
+        if (eng::Ref<Hero> h = weak.lock())
+            h->runHeroAnimation(number, 1);
+    });
+}
+
+struct Entry {
+    float scale;
+    float drop;
+};
+
+Entry entryOf(const Hero* front) {
+    if (front->kind == 2 && front->subKind == 1)
+        return {1.0f, 180};
+    if (front->kind == 2 && front->subKind == 2)
+        return {1.0f, 240};
+    return {1.2f, 240};
+}
+
+struct Reaction {
+    int first;
+    int last;
+};
+
+Reaction pickReaction() {
+    if (eng::random32() % 3 == 0) {
+        eng::random32();
+        return {2, 6};
+    }
+    return eng::random32() % 3 == 0 ? Reaction{1, 6} : Reaction{1, 2};
+}
+
+// Gives a character created for a cut-scene the look of the front place.
+void frontLook(Hero* c) {
+    c->isPinned = true;
+    if (c->queueIndex == -1)
+        c->setPosition({kCx, c->position().y});
+    c->queueIndex = 0;
+    c->setScale(1);
+    c->armature->setScale(4);
+    c->armature->setColor({255, 255, 255});
+    c->update(0);
+    c->setVisible(true);
+}
+
+void place(eng::Node* node, eng::Vec2 at, int z) {
+    node->setPosition(at);
+    if (node->parent())
+        node->parent()->reorderChild(node, z);
+}
+
+}  // namespace
+
+void PlayLayer::failEventSupport() {
+    Hero* front = queue[0];
+    const int g = failKind, t = wrongDirection, v = failVariant;
+    if (g == 3 && t == 0 && v == 0)
+        failBeatDash(front);
+    else if (g == 3 && t == 1 && v == 0)
+        failBeatWalkOn(front, false);
+    else if (g == 0 && t == 1 && v == 5)
+        failBeatWalkOn(front, true);
+    else if (g == 2 && t == 1 && v == 1)
+        failBeatSlideIn(front);
+    else if (g == 1 && t == 0 && v == 2)
+        failBeatCross(front);
+    else if (g == 1 && t == 0 && v == 4)
+        failBeatPuppets(front);
+    else if (g == 0 && t == 1 && v == 4)
+        failBeatRunIn(front);
+    else if (g == 5 && t == 3 && v == 0)
+        failBeatBeamed(front);
+    else if (g == 6 && v == 0)
+        failBeatReturn(front);
+    // The long scripts of the remaining events are not built yet: their armature plays alone.
+}
+
+void PlayLayer::risingShadow(float fadeTime) {
+    failShadow = eng::Sprite::create("cs_fail_shadow.png");
+    if (!failShadow)
+        return;
+    addChild(failShadow, 29);
+    g_alise(failShadow.get());
+    failShadow->setScale(2.5f);
+    failShadow->setPosition({kCx, -200});
+    failShadow->setOpacity(0);
+    failShadow->run(spawn(easeSineIn(moveTo(1.0f, {kCx, 400})), fadeTo(fadeTime, 255)));
+}
+
+void PlayLayer::failBeatDash(Hero* front) {
+    if (!front)
+        return;
+    const float bw = front->boundingBox().size.width;
+    const eng::Vec2 out{640 + bw, kCy / 1.7f};
+    place(front, out, 31);
+    front->run(sequence(easeSineIn(moveTo(0.9f, {kCx * 1.5f, kCy / 1.7f})), delay(0.01f),
+                        easeSineIn(moveTo(0.35f, out))));
+}
+
+void PlayLayer::failBeatWalkOn(Hero* front, bool looksAround) {
+    if (!front)
+        return;
+    risingShadow(1.0f);
+    const Entry entry = entryOf(front);
+    const float bw = front->boundingBox().size.width;
+    const float y = kCy - entry.drop;
+    front->runHeroAnimation(3, 1);
+    front->setVisible(true);
+    front->setScale(entry.scale);
+    place(front, {640 + bw, y}, 29);
+    if (!looksAround) {
+        const Reaction r = pickReaction();
+        front->run(sequence(delay(0.5f), easeSineIn(moveTo(0.6f, {kCx, y})), delay(0.15f),
+                            playAnim(front, r.first), delay(0.7f), playAnim(front, r.last)));
+        return;
+    }
+    front->run(sequence(delay(0.5f), easeSineIn(moveTo(0.6f, {kCx, y})), playAnim(front, 0),
+                        delay(0.5f), playAnim(front, 4), delay(0.1f), playAnim(front, 0),
+                        delay(0.1f), playAnim(front, 3), delay(0.1f), playAnim(front, 0),
+                        delay(0.5f), playAnim(front, 6), delay(0.2f), playAnim(front, 7)));
+}
+
+void PlayLayer::failBeatSlideIn(Hero* front) {
+    if (!front)
+        return;
+    const float bw = front->boundingBox().size.width;
+    place(front, {640 + bw, kCy / 1.7f}, 31);
+    front->runHeroAnimation(2, 1);
+    front->run(easeSineIn(moveTo(0.9f, {480, kCy / 1.7f})));
+}
+
+void PlayLayer::failBeatCross(Hero* front) {
+    if (!front)
+        return;
+    const float bw = front->boundingBox().size.width;
+    place(front, {640 + bw, kCy / 1.5f}, 31);
+    front->runHeroAnimation(3, 1);
+    front->run(easeSineIn(moveTo(1.75f, {-30 - bw, kCy / 1.5f})));
+}
+
+void PlayLayer::failBeatPuppets(Hero* front) {
+    risingShadow(2.0f);
+    if (!front)
+        return;
+    failExtras[1] = Hero::create(front->role, front->createdKind, front->subKind);
+    failExtras[0] = Hero::create(0, 0, 0);
+    const int anim[2] = {0, 2};
+    const eng::Vec2 at[2] = {{640 - 120, 60}, {120, 60}};
+    for (int i = 0; i < 2; ++i) {
+        Hero* extra = failExtras[i].get();
+        if (!extra)
+            continue;
+        addChild(failExtras[i]);
+        extra->scheduleUpdate();
+        frontLook(extra);
+        extra->runHeroAnimation(anim[i], 1);
+        extra->setScale(1.5f);
+        place(extra, at[i], 30);
+    }
+    // A pose is the shared freezer taking it, then the character copying the freezer.
+    auto pose = [this](Hero* hero, const char* name) -> eng::Ref<eng::FiniteTimeAction> {
+        eng::WeakRef<Hero> weak(hero);
+        std::string pose = name;
+        return sequence(call([this, pose] { failEventFreeze(pose); }), call([weak] {
+                            if (eng::Ref<Hero> h = weak.lock())
+                                h->freezeCutScene();
+                        }));
+    };
+    if (Hero* copy = failExtras[1].get()) {
+        copy->run(sequence(delay(0.7f), pose(copy, "CS_8"), delay(0.3f), pose(copy, "CS_11"),
+                           delay(0.7f), pose(copy, "CS_8"), delay(0.3f), pose(copy, "CS_11"),
+                           delay(0.9f), pose(copy, "CS_0"), jumpBy(0.5f, {0, 0}, 50, 2)));
+    }
+    if (Hero* man = failExtras[0].get()) {
+        man->run(sequence(delay(0.5f), pose(man, "CS_9"), delay(0.4f), pose(man, "CS_10"),
+                          delay(0.5f), pose(man, "CS_9"), delay(0.7f), pose(man, "CS_10"),
+                          delay(0.5f), pose(man, "CS_9"), delay(0.7f), delay(0.1f),
+                          pose(man, "CS_4"), moveBy(0.1f, {-50, 0})));
+    }
+}
+
+void PlayLayer::failBeatRunIn(Hero* front) {
+    if (!front)
+        return;
+    const float bw = front->boundingBox().size.width;
+    front->setScale(1.2f);
+    place(front, {-bw, kCy / 1.7f}, 31);
+    front->runHeroAnimation(2, 1);
+    front->run(
+        sequence(easeSineIn(moveTo(0.4f, {150, kCy / 1.7f})), delay(0.5f), playAnim(front, 6)));
+}
+
+void PlayLayer::failBeatBeamed(Hero* front) {
+    if (!front)
+        return;
+    failHero = Hero::create(front->role, front->createdKind, front->subKind);
+    if (failHero)
+        addChild(failHero);
+    failRunIndex = int(eng::random32() & 1u);
+    if ((front->kind == 0 || front->kind == 1) && eng::random32() % 3 == 0)
+        failRunIndex = 2;
+    if (failRunIndex != 2)
+        return;
+    risingShadow(2.0f);
+    if (Hero* copy = failHero.get()) {
+        copy->scheduleUpdate();
+        const float bw = front->boundingBox().size.width;
+        const float startX = front->kind == 0 ? -bw : 640 + bw;
+        copy->isPinned = true;
+        copy->runHeroAnimation(2, 1);
+        frontLook(copy);
+        copy->setScale(1);
+        place(copy, {startX, kCy - 150}, 30);
+        copy->run(sequence(delay(0.8f),
+                           spawn(easeSineIn(moveTo(0.8f, {kCx, kCy - 150})),
+                                 playAnim(copy, front->kind == 0 ? 4 : 3)),
+                           delay(0.2f), blink(0.3f, 3), playAnim(copy, 5)));
+    }
+    const int mark = int(eng::random32() & 3u);
+    const float offset = mark == 3 ? 45.0f : mark == 2 ? -25.0f : 0.0f;
+    const char* const patterns[2] = {"cs_532_shadow_%d.png", "cs_532_bone_%d.png"};
+    for (int i = 0; i < 2; ++i) {
+        char file[40];
+        std::snprintf(file, sizeof file, patterns[i], mark);
+        failMarks[i] = eng::Sprite::create(file);
+        eng::Sprite* sprite = failMarks[i].get();
+        if (!sprite)
+            continue;
+        addChild(failMarks[i], 30);
+        g_alise(sprite);
+        sprite->setScale(1.8f);
+        sprite->setPosition({kCx, kCy + offset});
+        sprite->setOpacity(0);
+        sprite->run(sequence(delay(1.8f), fadeTo(0.05f, 255), blink(0.3f, 3), fadeTo(0.05f, 0)));
+    }
+}
+
+void PlayLayer::failBeatReturn(Hero* front) {
+    if (!front)
+        return;
+    const int t = wrongDirection;
+    const Entry entry = entryOf(front);
+    const float bw = front->boundingBox().size.width;
+    const float bh = front->boundingBox().size.height;
+    const float y = kCy - entry.drop;
+    const eng::Vec2 start = t == 1   ? eng::Vec2{-bw, y}
+                            : t == 2 ? eng::Vec2{kCx, 960 - bh}
+                                     : eng::Vec2{640 + bw, y};
+    front->runHeroAnimation(t + 3, 1);
+    front->setVisible(true);
+    front->setScale(entry.scale);
+    place(front, start, 31);
+    const Reaction r = pickReaction();
+    front->run(sequence(easeSineIn(moveTo(0.6f, {kCx, y})), delay(0.15f), playAnim(front, r.first),
+                        delay(0.7f), playAnim(front, r.last)));
+}

@@ -1,0 +1,216 @@
+#include <cstdio>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "game/actors/GNAnimation.h"
+#include "game/data/GNGameInfo.h"
+#include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
+#include "game/data/PixelArt.h"
+#include "game/host/Host.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+
+using namespace eng::act;
+
+constexpr float kCx = 320, kCy = 480;
+
+eng::Ref<eng::Sprite> pixelSprite(const char* file) {
+    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
+    if (sprite) {
+        g_alise(sprite.get());
+        sprite->setScale(4);
+    }
+    return sprite;
+}
+
+}  // namespace
+
+void PlayLayer::wantContinue() {
+    initContinueUI();
+    run(sequence(delay(0.3f), call([this] { EnableContinueButton(); })));
+}
+
+void PlayLayer::initContinueUI() {
+    continueBanner = pixelSprite("continue_0.png");
+    if (continueBanner) {
+        addChild(continueBanner, 31);
+        continueBanner->setPosition({kCx, kCy * 2.2f});
+        continueBanner->run(easeSineInOut(moveTo(0.2f, {kCx, kCy * 1.6f})));
+    }
+    std::vector<eng::Ref<eng::MenuItem>> items;
+    for (int i = 0; i < 2; ++i) {
+        char normal[32], pressed[32];
+        std::snprintf(normal, sizeof normal, "btn_ad_%d_%d.png", i, 0);
+        std::snprintf(pressed, sizeof pressed, "btn_ad_%d_%d.png", i, 1);
+        eng::Ref<eng::Sprite> up = pixelSprite(normal);
+        eng::Ref<eng::Sprite> down = pixelSprite(pressed);
+        if (!up || !down)
+            continue;
+        up->setScale(1);
+        down->setScale(1);
+        continueButtons[i] = eng::MenuItem::create(
+            up, down, [this](eng::MenuItem* sender) { continueMenuCallBack(sender); });
+        if (!continueButtons[i])
+            continue;
+        continueButtons[i]->setScale(4);
+        continueButtons[i]->setEnabled(false);
+        continueButtons[i]->setOpacity(0);
+        items.push_back(continueButtons[i]);
+    }
+    continueMenu = eng::Menu::create(items);
+    if (continueMenu) {
+        continueMenu->alignItemsHorizontallyWithPadding(50);
+        continueMenu->setPosition({kCx, kCy - 250});
+        addChild(continueMenu, 31);
+    }
+    for (auto& button : continueButtons) {
+        if (button)
+            button->run(fadeTo(0.3f, 255));
+    }
+}
+
+void PlayLayer::EnableContinueButton() {
+    for (auto& button : continueButtons) {
+        if (button)
+            button->setEnabled(true);
+    }
+}
+
+void PlayLayer::fillPendingAdvert(int kind) {
+    int* env = userInfo->env;
+    env[8] = 1;
+    env[14] = kind;
+    env[9] = kind == 0 ? score : boostScore;
+    env[10] = int(timeAllowance * 10);
+    env[11] = int(_gWideValue * 10);
+    env[12] = int(sinceTypeTwo * 10);
+    env[6] = formationCount;
+    env[5] = _gCurMode;
+    env[13] = warningHero ? 1 : 0;
+}
+
+void PlayLayer::continueMenuCallBack(eng::Object* sender) {
+    if (continueButtons[1])
+        continueButtons[1]->setEnabled(false);
+    if (sender == continueButtons[0].get()) {
+        // Declined: a late answer to an advertisement shown before is no continue any more.
+        isAdvertAwaited = false;
+        userInfo->env[8] = 0;
+        userInfo->updateENV();
+        FinishGame();
+    } else {
+        _gShowADType = 2;
+        sendGoogleAnalystics(11);
+        fillPendingAdvert(0);
+        userInfo->updateENR();
+        userInfo->updateENV();
+        isAdvertAwaited = true;
+        hostCall("JavaADShow", "()V");
+        if (door && animation) {
+            if (eng::Ref<eng::Animate> close = animation->getAnimate("CEF-DoorClose", 1))
+                door->run(close);
+        }
+        PlayEfSound("EffectDoorClose.mp3");
+        if (doorShadow)
+            doorShadow->run(fadeTo(0.05f, 0));
+    }
+    PlayEfSound("ButtonMinor.mp3");
+}
+
+void PlayLayer::advertWatched() {
+    if (_gShowADType != 2 || !isAdvertAwaited)
+        return;
+    isAdvertAwaited = false;
+    failKind = wrongDirection = failVariant = 0;
+    failRunIndex = -1;
+    isTimeOver = false;
+    if (fade)
+        fade->run(fadeTo(1.0f, 0));
+    if (eng::Sprite* down = pushEffects[2]) {
+        down->stopAllActions();
+        down->setScale(4);
+    }
+    const int* env = userInfo->env;
+    if (env[14] != 0) {
+        timeAllowance = float(env[10]) / 10;
+        score = std::max(env[9], 0);
+        _gWideValue = float(env[11]) / 10;
+        sinceTypeTwo = float(env[12]) / 10;
+        isBoosted = true;
+        run(sequence(delay(0.2f), call([this] { RemakeScoreLabel(); })));
+        if (scoreLabel) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", score);
+            scoreLabel->setString(text);
+        }
+        hideTitleUI();
+    } else {
+        _gADContinueCount += 1;
+    }
+    // Taps make no decisions until the scene is back in its ready state.
+    isContinuing = true;
+    run(sequence(delay(1.0f), call([this] { ContinueGame(); })));
+}
+
+void PlayLayer::advertFailed() {
+    if (_gShowADType != 2 || !isAdvertAwaited)
+        return;
+    isAdvertAwaited = false;
+    userInfo->env[8] = 0;
+    userInfo->updateENV();
+}
+
+void PlayLayer::ContinueGame() {
+    sendGoogleAnalystics(userInfo->env[14] == 1 ? 7 : 12);
+    userInfo->env[8] = 0;
+    userInfo->updateENV();
+    isContinuing = false;
+    gameInfo->isPlayTimeHeld = false;
+    _gTargetVolume = 1;
+    if (piggyPannel)
+        piggyPannel->setVisible(false);
+    isStarted = false;
+    isFailing = false;
+    levelCount = 0;
+    timeAllowance = timeLeft = 4.25f;
+    if (warningHero)
+        warningTimeLeft = warningTimeFull;
+    if (queue[0])
+        queue[0]->runHeroAnimation(2, 1);
+    if (queue[1])
+        queue[1]->runHeroAnimation(1, 1);
+    if (maker)
+        maker->runHeroAnimation(0, 1);
+    makeQueue();
+
+    if (failArmature) {
+        failArmature->run(fadeTo(0.5f, 0));
+        eng::WeakRef<eng::Armature> shown(failArmature);
+        run(sequence(delay(0.51f), call([this, shown] {
+                         eng::Ref<eng::Armature> old = shown.lock();
+                         if (!old)
+                             return;
+                         // A new fail that has begun since keeps its own cut-scene and fields.
+                         if (old == failArmature)
+                             UnloadFail();
+                         else
+                             old->removeFromParent(true);
+                     })));
+    }
+    if (continueBanner)
+        continueBanner->run(easeSineInOut(moveTo(0.2f, {kCx, kCy * 2.2f})));
+    for (auto& button : continueButtons) {
+        if (!button)
+            continue;
+        button->setEnabled(false);
+        button->run(fadeTo(0.2f, 0));
+    }
+    for (eng::ProgressBar* bar : {timeBar, warningBar}) {
+        if (bar)
+            bar->run(easeIn(progressFromTo(0.01f, 0, 100), 2));
+    }
+    if (fade)
+        fade->setOpacity(0);
+}
