@@ -55,8 +55,9 @@ TEST_F(FailEventTest, BeginnerSeesThePlainEventNineTimesInTen) {
         // Past the beginner draw: variant 2 of 5, no direction, no maker, no theme.
         const std::string name = choose(0, 1, {first, 2, 1, 1, 1});
         plain += name == "failevent_0_1_0";
-        if (first == 0)
+        if (first == 0) {
             EXPECT_EQ(name, "failevent_0_1_2");
+        }
     }
     EXPECT_EQ(plain, 9);
 
