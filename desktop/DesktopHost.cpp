@@ -47,6 +47,11 @@ void DesktopHost::advanceTo(double now) {
     }
 }
 
+void DesktopHost::advertAnswered() {
+    advertEnds_ = -1;
+    std::erase_if(pending_, [](const Answer& a) { return a.name == "ADWatchFinish"; });
+}
+
 void DesktopHost::skipAdvert() {
     if (!isAdvertShowing())
         return;

@@ -33,6 +33,9 @@ class DesktopHost : public RecordingHost {
     double advertSecondsLeft() const { return isAdvertShowing() ? advertEnds_ - now_ : 0; }
     // The viewer skipped it (the "skip" button or the back key): it counts as not watched.
     void skipAdvert();
+    // Someone else (a script) answered the advertisement: it closes and sends no answer of its
+    // own.
+    void advertAnswered();
 
   private:
     struct Answer {

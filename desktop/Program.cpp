@@ -356,6 +356,9 @@ void Run::deliverEvent(const ScriptEvent& e) {
                     shown.push_back(shownText(args.back()));
                 }
             }
+            // The script answers the advertisement in place of the simulated viewer.
+            if (host_ && (e.name == "ADWatchFinish" || e.name == "ADWatchFailed"))
+                host_->advertAnswered();
             notify(e.name, args, shown);
             break;
         }

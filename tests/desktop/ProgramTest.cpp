@@ -420,6 +420,14 @@ TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
     EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
 }
 
+TEST_F(AdvertProgramTest, AScriptsAnswerClosesTheAdvertWithoutOneOfItsOwn) {
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("9.0 notify ADWatchFailed\n", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
+    EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
+}
+
 TEST_F(AdvertProgramTest, EndingTheProgramDuringTheAdvertResumesWithTheContinueUsed) {
     seeGuide();
     Options o;
