@@ -15,6 +15,7 @@
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
+#include "game/data/LeaderboardSettings.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
 #include "game/play/PlayLayer.h"
@@ -23,10 +24,9 @@ namespace {
 
 using namespace eng::act;
 
-// Game-service leaderboards: the run's score and the number of runs played.
-constexpr const char* kScoreBoard = "CgkIquorvl0AEAIQAQ";
-constexpr const char* kRunsBoard = "CgkIquorvl0AEAIQAg";
-constexpr const char* kSocialPage = "https://social.example/quorvel";
+using LeaderboardSettings::kRunsBoard;
+using LeaderboardSettings::kScoreBoard;
+using LeaderboardSettings::kSocialPage;
 
 eng::Ref<eng::Sprite> pixelSprite(const std::string& file, float scale = 4) {
     eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
