@@ -129,9 +129,9 @@ TEST(Files, DefaultWritablePathNeverFallsBackToTheWorkingDirectory) {
         std::string expected;
     };
     const Case cases[] = {
-        {"/data/x", "/home/u", "/data/x/game"},
-        {"relative/xdg", "/home/u", "/home/u/.local/share/game"},  // a relative one is ignored
-        {"", "/home/u", "/home/u/.local/share/game"},
+        {"/data/x", "/users/u", "/data/x/game"},
+        {"relative/xdg", "/users/u", "/users/u/.local/share/game"},  // a relative one is ignored
+        {"", "/users/u", "/users/u/.local/share/game"},
         {nullptr, nullptr, ""},
         {"", "", ""},
     };
