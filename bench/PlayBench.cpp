@@ -90,14 +90,27 @@ void BM_PlayFrame_Logic(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame_Logic)->Unit(benchmark::kMicrosecond);
 
-void BM_PlayFrame_Offscreen(benchmark::State& state) {
-    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
-    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
-    if (!target) {
-        state.SkipWithError("no off-screen target");
-        return;
+// The design-size picture the drawing benchmarks draw into; a benchmark is skipped when it
+// cannot be made.
+struct OffscreenPicture {
+    eng::Ref<eng::OffscreenTarget> target;
+    std::optional<eng::SdlRenderer> renderer;
+    explicit OffscreenPicture(benchmark::State& state) {
+        eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+        target = eng::OffscreenTarget::create(640, 960);
+        if (target)
+            renderer.emplace(target->renderer());
+        else
+            state.SkipWithError("no off-screen target");
     }
-    eng::SdlRenderer renderer(target->renderer());
+    explicit operator bool() const { return renderer.has_value(); }
+};
+
+void BM_PlayFrame_Offscreen(benchmark::State& state) {
+    OffscreenPicture picture(state);
+    if (!picture)
+        return;
+    eng::SdlRenderer& renderer = *picture.renderer;
     BenchGame game(&renderer);
     game.warmUp();
     for (auto _ : state)
@@ -109,13 +122,10 @@ BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
 // The end of a run: one frame of a fail cut-scene (the long armature of event (1, 0, 3), drawn
 // off-screen), and the results screen's creation and share snapshot.
 void BM_CutSceneFrame(benchmark::State& state) {
-    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
-    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
-    if (!target) {
-        state.SkipWithError("no off-screen target");
+    OffscreenPicture picture(state);
+    if (!picture)
         return;
-    }
-    eng::SdlRenderer renderer(target->renderer());
+    eng::SdlRenderer& renderer = *picture.renderer;
     BenchGame game(&renderer);
     game.warmUp();
     PlayLayer* play = _gPlayLayer;
@@ -164,13 +174,10 @@ void BM_ResultsCreate(benchmark::State& state) {
 BENCHMARK(BM_ResultsCreate)->Unit(benchmark::kMicrosecond);
 
 void BM_ResultsSnapshot(benchmark::State& state) {
-    eng::Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
-    eng::Ref<eng::OffscreenTarget> target = eng::OffscreenTarget::create(640, 960);
-    if (!target) {
-        state.SkipWithError("no off-screen target");
+    OffscreenPicture picture(state);
+    if (!picture)
         return;
-    }
-    eng::SdlRenderer renderer(target->renderer());
+    eng::SdlRenderer& renderer = *picture.renderer;
     BenchGame game(&renderer);
     game.warmUp();
     eng::Ref<FinishLayer> results = FinishLayer::create();
