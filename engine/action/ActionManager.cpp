@@ -32,24 +32,22 @@ void ActionManager::addAction(Ref<Action> action, Node* target) {
 void ActionManager::removeAction(Action* action, Node* target) {
     if (!action || !target || action->target() != target)
         return;
-    auto removeFrom = [&](Node* target, Element& element) {
-        for (auto& a : element.actions) {
-            if (a.get() == action) {
-                // Dropping the entry may destroy the action; keep it until stop() returns.
-                Ref<Action> keep = a;
-                a.reset();
-                markHoles(target, element);
-                keep->stop();
-                if (!updating_)
-                    sweep(target);
-                return true;
-            }
-        }
-        return false;
-    };
     auto it = elements_.find(target);
-    if (it != elements_.end())
-        removeFrom(target, it->second);
+    if (it == elements_.end())
+        return;
+    Element& element = it->second;
+    for (auto& a : element.actions) {
+        if (a.get() != action)
+            continue;
+        // Dropping the entry may destroy the action; keep it until stop() returns.
+        Ref<Action> keep = a;
+        a.reset();
+        markHoles(target, element);
+        keep->stop();
+        if (!updating_)
+            sweep(target);
+        return;
+    }
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {

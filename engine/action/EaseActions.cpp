@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace eng {
 
@@ -42,10 +43,10 @@ float backOut(float t) {
 }  // namespace ease
 
 ActionEase::ActionEase(Ref<ActionInterval> inner)
-    : ActionInterval(inner ? inner->duration() : 0), inner_(inner), members_(*this, {inner}) {}
+    : ActionInterval(inner ? inner->duration() : 0), members_(*this, {std::move(inner)}) {}
 
 float ActionEase::duration() const {
-    return inner_ ? inner_->duration() : 0;
+    return members_.empty() ? 0 : members_[0].duration();
 }
 
 void ActionEase::startWithTarget(Node* target) {

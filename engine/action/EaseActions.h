@@ -29,13 +29,15 @@ class ActionEase : public ActionInterval {
     void stop() override;
     void dropTarget() override;
 
-    ActionInterval* inner() const { return inner_.get(); }
+    // Always an interval: the constructor takes nothing else.
+    ActionInterval* inner() const {
+        return members_.empty() ? nullptr : static_cast<ActionInterval*>(&members_[0]);
+    }
 
   protected:
     virtual float ease(float t) const = 0;
 
   private:
-    Ref<ActionInterval> inner_;
     ActionMembers members_;  // the inner action, driven like every composite's members
 };
 
