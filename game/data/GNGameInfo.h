@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "game/actors/Hero.h"
+#include "game/online/RankData.h"
 
 // Session state that outlives one play scene: the design geometry, the pooled queue
 // characters, the scene counter and the fail-event memory of the process. Created on first use and
@@ -40,6 +43,11 @@ class GNGameInfo : public eng::Object {
     void detachHeroPool();
     // Drops every pooled character (from its scene too) and empties the pool.
     void releaseHeroPool();
+
+    // The weekly ranking: the rows being received, and the list the ranking table shows. The
+    // receiving list ends top row last once complete (the table draws the last entry on top).
+    std::vector<RankData> rankReceiving;
+    std::vector<RankData> rankShown;
 
     // Fail-event memory of the process.
     int failRecency[8][5][10];

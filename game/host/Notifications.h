@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // Notifications the host delivers to the game on the engine's thread. Each is safe to receive
 // while no play scene exists.
 
@@ -19,3 +21,16 @@ void TakeSnapShot();
 // Results of the host's cloud loading and saving.
 void CloudLoadFinished(int result);
 void CloudSaveFinished(int result);
+
+// The reward and ranking service. Texts arrive as UTF-8; any content is accepted.
+// The full-screen advertisement after a run closed.
+void ADPopupFinish();
+// The service can (1) or cannot be used on this device.
+void SetDPAvail(int avail);
+void SetDPLogin(const std::string& nick, const std::string& email, const std::string& money);
+void SetDPError(int code);
+void SetDPScoreResult(int must, int optional, int resetTime, const std::string& myBest,
+                      const std::string& myRank, const std::string& worldBest, int reset);
+void SetDPGiveBonus(int nextRequired, int amount, const std::string& money);
+void SetDPRanking(const std::string& rank, const std::string& score, const std::string& countryCode,
+                  const std::string& nick, int first, int last);

@@ -119,6 +119,7 @@ bool PlayLayer::init() {
         makeWarning(true);
     _gIsForceWarning = false;
     _gIsRestart = false;
+    initOnlineService();
     return true;
 }
 

@@ -18,6 +18,9 @@
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
+class PiggyGiveCoin;
+class PiggyPannel;
+class RankTable;
 class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
@@ -132,6 +135,36 @@ class PlayLayer : public eng::Layer {
     void preloadSound();
     void sendGoogleAnalystics(int code);
 
+    // The reward and ranking service client. It reaches the service only through the host and
+    // receives the answers as notifications.
+    void DP_login();
+    void DP_login(bool ok, const std::string& email, const std::string& nick,
+                  const std::string& money);
+    void DP_loginUserAction();
+    void DP_LOGIN_CHECK();
+    void DP_logout();
+    void DP_GoPost();
+    void DP_GoPostResult(int nextRequired, int amount, const std::string& money);
+    void DP_sendScore(int runScore, int weeklyBest);
+    void DP_getRanking();
+    void DP_ScoreResult(int must, int optional, int resetTime, const std::string& myBest,
+                        const std::string& myRank, const std::string& worldBest);
+    void DP_VersioinCheck();
+    void DP_scoreResetAction();
+    void DP_VersionUp();
+    void DP_Install();
+    void DP_ErrorHandling(int code);
+    static int DP_getCCode(const std::string& code);
+    void DP_clearRankData();
+    void DP_receiveRanking(const std::string& rank, const std::string& rankScore,
+                           const std::string& countryCode, const std::string& nick, bool first,
+                           bool last);
+    // Creation's last steps: the piggy-bank panel, and the automatic login when the player has
+    // logged in before.
+    void initOnlineService();
+    // Opens the weekly ranking table over the scene unless one is open; false when none opened.
+    bool openRankTable();
+
     // Overlays currently open (results, pause, ranking ...), newest last.
     std::vector<eng::Ref<eng::Object>> overlayList;
     int touchGuard = 3;
@@ -235,9 +268,10 @@ class PlayLayer : public eng::Layer {
     eng::Sprite* startPrompt = nullptr;
     eng::Sprite* howtoSprite = nullptr;
 
-    // Piggy-bank panels of the reward service (built by the online screens).
-    eng::Node* piggyPannel = nullptr;
-    eng::Node* piggyGiveCoin = nullptr;
+    // Panels of the reward service (built by the online screens); at most one of each.
+    PiggyPannel* piggyPannel = nullptr;
+    PiggyGiveCoin* piggyGiveCoin = nullptr;
+    RankTable* rankTable = nullptr;
     eng::Node* finishLayer = nullptr;
 
     // Intro before the first tap.

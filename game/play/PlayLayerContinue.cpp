@@ -8,6 +8,7 @@
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
+#include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
@@ -170,7 +171,7 @@ void PlayLayer::ContinueGame() {
     gameInfo->isPlayTimeHeld = false;
     _gTargetVolume = 1;
     if (piggyPannel)
-        piggyPannel->setVisible(false);
+        piggyPannel->showHidePannel(false, true);
     isStarted = false;
     isFailing = false;
     levelCount = 0;

@@ -2,6 +2,7 @@
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
+#include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/FinishLayer.h"
 
@@ -24,6 +25,11 @@ void PlayLayer::FinishGame() {
         userInfo->env[2] = 0;
         userInfo->updateENV();
     }
+
+    // The weekly best already holds this run's score: the results screen raised it.
+    DP_sendScore(s, userInfo->env[1]);
+    DP_getRanking();
+    PiggyPannel::showOrCreate(true);
 
     if (failArmature) {
         failArmature->run(eng::act::fadeTo(0.5f, 0));

@@ -7,6 +7,7 @@
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
+#include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
@@ -99,7 +100,7 @@ void PlayLayer::hideTitleUIDone() {
 void PlayLayer::startGame() {
     sendGoogleAnalystics(5);
     if (piggyPannel)
-        piggyPannel->setVisible(false);
+        piggyPannel->showHidePannel(false, true);
     eng::Audio& audio = eng::Director::shared().audio();
     PlayEfSound(eng::random32() % 2 == 0 ? "EffectMusicStart0.mp3" : "EffectMusicStart1.mp3");
     audio.stopBackgroundMusic();

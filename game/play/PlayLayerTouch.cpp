@@ -5,6 +5,8 @@
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
+#include "game/online/PiggyGiveCoin.h"
+#include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 
 int PlayLayer::directionOfTap(float x, float cx) {
@@ -18,13 +20,14 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
     // characters already belong to the new scene.
     if (finishLayer || _gPlayLayer != this)
         return;
-    if (piggyGiveCoin && !isStarted && touchGuard > 1) {
+    const bool coinShowing = piggyGiveCoin && piggyGiveCoin->isRewarding;
+    if (coinShowing && !isStarted && touchGuard > 1) {
         // The coin reward is on screen: this tap only counts down the guard.
         touchGuard -= 1;
         return;
     }
-    if (piggyPannel && !piggyGiveCoin)
-        piggyPannel->setVisible(false);
+    if (piggyPannel && piggyPannel->isShown && !coinShowing)
+        piggyPannel->showHidePannel(false, true);
 
     for (eng::Touch* touch : touches) {
         if (!touch)

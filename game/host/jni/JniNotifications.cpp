@@ -2,6 +2,7 @@
 #include <jni.h>
 
 #include "game/host/Notifications.h"
+#include "game/host/jni/JniStrings.h"
 
 extern "C" {
 
@@ -41,6 +42,46 @@ JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_CloudLoadFinished(JNIEnv
 JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_CloudSaveFinished(JNIEnv*, jclass,
                                                                           jint result) {
     CloudSaveFinished(result);
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ADPopupFinish(JNIEnv*, jclass) {
+    ADPopupFinish();
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPAvail(JNIEnv*, jclass, jint avail) {
+    SetDPAvail(avail);
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPLogin(JNIEnv* env, jclass,
+                                                                   jstring nick, jstring email,
+                                                                   jstring money) {
+    SetDPLogin(fromJavaString(env, nick), fromJavaString(env, email), fromJavaString(env, money));
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPError(JNIEnv*, jclass, jint code) {
+    SetDPError(code);
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPScoreResult(
+    JNIEnv* env, jclass, jint must, jint optional, jint resetTime, jstring myBest, jstring myRank,
+    jstring worldBest, jint reset) {
+    SetDPScoreResult(must, optional, resetTime, fromJavaString(env, myBest),
+                     fromJavaString(env, myRank), fromJavaString(env, worldBest), reset);
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPGiveBonus(JNIEnv* env, jclass,
+                                                                       jint nextRequired,
+                                                                       jint amount, jstring money) {
+    SetDPGiveBonus(nextRequired, amount, fromJavaString(env, money));
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_SetDPRanking(JNIEnv* env, jclass,
+                                                                     jstring rank, jstring score,
+                                                                     jstring countryCode,
+                                                                     jstring nick, jint first,
+                                                                     jint last) {
+    SetDPRanking(fromJavaString(env, rank), fromJavaString(env, score),
+                 fromJavaString(env, countryCode), fromJavaString(env, nick), first, last);
 }
 
 }  // extern "C"

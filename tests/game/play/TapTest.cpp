@@ -1,3 +1,4 @@
+#include "game/online/PiggyGiveCoin.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace {
@@ -178,9 +179,11 @@ TEST_F(TapTest, LargeWindowTapsLandOnTheSameDesignPoints) {
 
 TEST_F(TapTest, CoinRewardSwallowsTwoTaps) {
     startTitle();
-    eng::Ref<eng::Node> coin = eng::Node::create();
+    eng::Ref<PiggyGiveCoin> coin = PiggyGiveCoin::create();
+    ASSERT_NE(coin, nullptr);
     play->addChild(coin);
     play->piggyGiveCoin = coin.get();
+    coin->isRewarding = true;
     h.tap({320, 480});
     h.tap({320, 480});
     EXPECT_FALSE(play->isTitleLeaving);

@@ -1,0 +1,193 @@
+#include "game/screens/MessageBoxBig.h"
+
+#include <cstdio>
+
+#include "engine/action/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "game/data/GNGameInfo.h"
+#include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
+#include "game/data/MessageTables.h"
+#include "game/data/PixelArt.h"
+#include "game/host/Host.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+
+using namespace eng::act;
+
+constexpr eng::Color3 kTextColour{91, 34, 26};
+
+eng::Ref<eng::Sprite> nearestSprite(const std::string& file) {
+    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
+    g_alise(sprite.get());
+    return sprite;
+}
+
+}  // namespace
+
+eng::Ref<MessageBoxBig> MessageBoxBig::create(int row) {
+    eng::Ref<MessageBoxBig> box = eng::makeRef<MessageBoxBig>();
+    if (!box->init(row))
+        return nullptr;
+    return box;
+}
+
+MessageBoxBig* MessageBoxBig::open(eng::Node* parent, int row) {
+    if (!parent)
+        return nullptr;
+    eng::Ref<MessageBoxBig> box = create(row);
+    if (!box)
+        return nullptr;
+    box->setPosition({0, 0});
+    parent->addChild(box, kZOrder);
+    box->showPannel(true);
+    return box.get();
+}
+
+MessageBoxBig::~MessageBoxBig() {
+    stopAllActions();
+    if (container)
+        container->removeAllChildren(true);
+    removeAllChildren(true);
+}
+
+bool MessageBoxBig::init(int rowNumber) {
+    if (!eng::Layer::init())
+        return false;
+    row = rowNumber;
+    gameInfo = GNGameInfo::sharedGameInfo();
+    userInfo = GNUserInfo::sharedUserInfo();
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+    container = eng::Node::create();
+    addChild(container, 1);
+    initPannel();
+    initMenu();
+    return true;
+}
+
+void MessageBoxBig::registerWithTouchDispatcher() {
+    eng::Director::shared().touchDispatcher().addTargetedDelegate(this, touchPriority(), true);
+}
+
+bool MessageBoxBig::touchBegan(eng::Touch*) {
+    return true;
+}
+
+void MessageBoxBig::touchEnded(eng::Touch*) {}
+
+void MessageBoxBig::initPannel() {
+    const eng::Vec2 centre = gameInfo->center;
+    dimming = eng::Sprite::create("fadeout.png");
+    if (dimming) {
+        dimming->setOpacity(0);
+        dimming->setPosition(centre);
+        addChild(dimming, 0);
+    }
+    container->setPosition(centre);
+    eng::Size box{0, 0};
+    panel = nearestSprite("popup_base_chest.png");
+    if (panel) {
+        panel->setScale(4);
+        container->addChild(panel, 1);
+        const eng::Rect bounds = panel->boundingBox();
+        box = bounds.size;
+        setContentSize(box);
+    }
+    // A missing panel picture still leaves a readable text over the dimmed screen.
+    const eng::Size textBox{std::max(box.width - 70, 1.0f), std::max(box.height - 30, 0.0f)};
+    text = eng::TextLabel::create(messageBoxText(row), "Helvetica-Bold", 35, textBox,
+                                  eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
+    if (text) {
+        text->setAnchorPoint({0.5f, 0.5f});
+        text->enableShadow({1.5f, -1}, 200, 0.5f);
+        text->setColor(kTextColour);
+        container->addChild(text, 3);
+    }
+}
+
+void MessageBoxBig::initMenu() {
+    std::vector<eng::Ref<eng::MenuItem>> items;
+    for (int i = 0; i < 2; ++i) {
+        char normal[32], pressed[32];
+        std::snprintf(normal, sizeof normal, "check_%d_0.png", i);
+        std::snprintf(pressed, sizeof pressed, "check_%d_1.png", i);
+        eng::Ref<eng::Sprite> up = nearestSprite(normal);
+        eng::Ref<eng::Sprite> down = nearestSprite(pressed);
+        if (!up || !down)
+            continue;
+        buttons[i] = eng::MenuItem::create(up, down,
+                                           [this](eng::MenuItem* sender) { menuCallBack(sender); });
+        buttons[i]->setScale(3.4f);
+        items.push_back(buttons[i]);
+    }
+    menu = eng::Menu::create(items);
+    menu->alignItemsHorizontallyWithPadding(205);
+    menu->setPosition({0, -250});
+    menu->setTouchPriority(kMenuTouchPriority);
+    container->addChild(menu, 30);
+    if (isOkOnly(row) && buttons[0]) {
+        buttons[0]->setEnabled(false);
+        buttons[0]->setVisible(false);
+    }
+}
+
+void MessageBoxBig::showPannel(bool show) {
+    stopAllActions();
+    container->stopAllActions();
+    if (show) {
+        container->setScale(0);
+        container->run(sequence({scaleTo(0.1f, 1.05f), scaleTo(0.05f, 0.95f), scaleTo(0.05f, 1)}));
+        if (dimming)
+            dimming->run(fadeTo(0.3f, 178));
+        return;
+    }
+    if (dimming) {
+        dimming->stopAllActions();
+        dimming->run(fadeTo(0.15f, 0));
+    }
+    container->run(sequence({easeBackIn(scaleTo(0.15f, 0)), call([this] { FreeMe(); })}));
+}
+
+void MessageBoxBig::menuCallBack(eng::Object* sender) {
+    setTouchEnabled(false);
+    for (auto& button : buttons) {
+        if (button)
+            button->setEnabled(false);
+    }
+    if (sender && sender == buttons[1].get())
+        confirm();
+    showPannel(false);
+}
+
+void MessageBoxBig::confirm() {
+    switch (row) {
+        case 14:
+            if (_gPlayLayer)
+                _gPlayLayer->DP_login();
+            break;
+        case 19:
+            hostCall("DPStartApplication", "()V");
+            break;
+        case 20:
+        case 21:
+            if (_gPlayLayer)
+                _gPlayLayer->DP_VersionUp();
+            break;
+        case 22:
+            userInfo->env[1] = 0;
+            userInfo->env[17] = 0;
+            userInfo->updateENV();
+            userInfo->enr[15] = _gDPResetTime;
+            userInfo->updateENR();
+            break;
+        default:
+            break;
+    }
+}
+
+void MessageBoxBig::FreeMe() {
+    removeFromParent(true);
+}
