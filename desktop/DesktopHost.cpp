@@ -5,10 +5,20 @@
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
-DesktopHost::DesktopHost(Mode mode, Notifier notifier)
+DesktopHost::DesktopHost(Mode mode, Notifier notifier, SimRewardService::Settings service)
     : mode_(mode),
       notifier_(std::move(notifier)),
-      leaderboards_(eng::Files::shared().writablePath()) {}
+      leaderboards_(eng::Files::shared().writablePath()),
+      service_(eng::Files::shared().writablePath(), service,
+               [this](double delay, std::string name, std::vector<std::string> args) {
+                   answerLater(delay, std::move(name), std::move(args));
+               }) {}
+
+void DesktopHost::launch() {
+    if (mode_ == Mode::Sim)
+        service_.launch();
+    advanceTo(now_);
+}
 
 void DesktopHost::callStatic(std::string_view method, std::string_view signature,
                              std::span<const HostArg> args) {
@@ -16,10 +26,14 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
     RecordingHost::callStatic(method, signature, args);
     if (!known || mode_ != Mode::Sim)
         return;
+    if (service_.handle(method, args, now_))
+        return;
     if (method == "JavaCanADShow")
         answerLater(1.0, "ADEnable");
     else if (method == "SetHighScore" && args.size() == 2)
         leaderboards_.report(args[0].asString(), args[1].asLong());
+    else if (method == "showAdmobPopup")
+        answerLater(2.0, "ADPopupFinish");
     else if (method == "JavaShareGame")
         eng::log("SHARE : %sQuorvelSave.png", eng::Files::shared().writablePath().c_str());
     else if (method == "JavaADShow" && !isAdvertShowing()) {

@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "desktop/LocalLeaderboards.h"
+#include "desktop/SimRewardService.h"
 #include "game/host/RecordingHost.h"
 
 // The host the desktop program plays with. It records every call like the recording host and,
 // in simulation mode, answers the way a phone host would: a request for a rewarded
 // advertisement is answered with ADEnable one second later, and a shown advertisement with
 // ADWatchFinish three seconds later unless it is skipped (ADWatchFailed). Leaderboard scores go
-// to a local file in the data folder and a share is logged. Its clock is the
+// to a local file in the data folder and a share is logged. The full-screen advertisement after
+// a run closes (ADPopupFinish) two seconds after it is asked for, and the reward and ranking
+// service is simulated by SimRewardService. Its clock is the
 // program's frame clock, so runs stay reproducible.
 class DesktopHost : public RecordingHost {
   public:
@@ -20,7 +23,12 @@ class DesktopHost : public RecordingHost {
     using Notifier =
         std::function<void(const std::string& name, const std::vector<std::string>& args)>;
 
-    DesktopHost(Mode mode, Notifier notifier);
+    DesktopHost(Mode mode, Notifier notifier,
+                SimRewardService::Settings service = SimRewardService::Settings::fromEnvironment());
+
+    // The host has launched, before the game starts: the simulated service says it is
+    // available.
+    void launch();
 
     void callStatic(std::string_view method, std::string_view signature,
                     std::span<const HostArg> args) override;
@@ -51,4 +59,5 @@ class DesktopHost : public RecordingHost {
     double advertEnds_ = -1;
     std::vector<Answer> pending_;
     LocalLeaderboards leaderboards_;
+    SimRewardService service_;
 };

@@ -404,6 +404,8 @@ int Run::execute() {
         return status;
     }
     eng::Director& d = eng::Director::shared();
+    if (host_)
+        host_->launch();
     app_.applicationDidFinishLaunching();
 
     Window::Handlers handlers;

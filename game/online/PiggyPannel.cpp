@@ -37,8 +37,9 @@ eng::Ref<PiggyPannel> PiggyPannel::create() {
     return panel;
 }
 
-void PiggyPannel::showOrCreate(bool refresh) {
-    PlayLayer* play = _gPlayLayer;
+void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
+    if (!play)
+        play = _gPlayLayer;
     if (!play)
         return;
     if (play->piggyPannel) {

@@ -10,6 +10,7 @@
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
+class PlayLayer;
 
 // The piggy-bank panel at the right edge of the play scene: a piggy button and, while the player
 // is logged in to the reward service, a bar with the balance. While logged out a speech bubble
@@ -23,7 +24,9 @@ class PiggyPannel : public eng::Node {
     static eng::Ref<PiggyPannel> create();
     // The one routine by which the panel is shown: the play scene's panel slides in; without
     // one, a panel is created first when the service is available on this device.
-    static void showOrCreate(bool refresh);
+    // `play` is the play scene, by default the published one (a scene still being created
+    // passes itself).
+    static void showOrCreate(bool refresh, PlayLayer* play = nullptr);
     bool init() override;
 
     void showHidePannel(bool show, bool refresh);

@@ -27,7 +27,7 @@ constexpr float kLoginTimeout = 8;
 }  // namespace
 
 void PlayLayer::initOnlineService() {
-    PiggyPannel::showOrCreate(true);
+    PiggyPannel::showOrCreate(true, this);
     if (userInfo->enr[14] == 1)
         DP_loginUserAction();
     else
