@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "game/actors/Hero.h"
+#include "game/online/RankTable.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/FinishLayer.h"
+#include "game/screens/MessageBoxBig.h"
 
 namespace {
 constexpr double kQuickest = 0.1;
@@ -72,6 +74,55 @@ std::optional<eng::Vec2> Autoplayer::leaveResults(const PlayLayer& play) {
     return centreOf(results->homeButton.get());
 }
 
+std::optional<eng::Vec2> Autoplayer::answerMessage(const PlayLayer& play) {
+    const MessageBoxBig* box = nullptr;
+    for (const auto& child : play.children()) {
+        if (const auto* found = dynamic_cast<const MessageBoxBig*>(child.get()))
+            box = found;
+    }
+    if (!box)
+        return std::nullopt;
+    const eng::MenuItem* ok = box->buttons[1].get();
+    const eng::MenuItem* cancel = box->buttons[0].get();
+    if (!ok || !ok->isEnabled()) {
+        // Closing: wait until it is gone.
+        wait_ = 0.2;
+        return eng::Vec2{-1, -1};
+    }
+    if (!messageSeen_) {
+        messageSeen_ = true;
+        wait_ = uniform(1.0, 2.0);
+        return eng::Vec2{-1, -1};
+    }
+    messageSeen_ = false;
+    wait_ = uniform(0.5, 1.0);
+    ++taps_;
+    // Invitations and update offers are declined; notices are acknowledged.
+    const bool declines = cancel && cancel->isEnabled() && cancel->isVisible();
+    return centreOf(declines ? cancel : ok);
+}
+
+std::optional<eng::Vec2> Autoplayer::closeRanking(const PlayLayer& play) {
+    const RankTable* table = play.rankTable;
+    if (!table)
+        return std::nullopt;
+    // Sliding in, or waiting for a coin reward: nothing to press yet.
+    if (!table->backButton || table->content->positionY() > 31 ||
+        table->numberOfRunningActions() > 0) {
+        wait_ = 0.2;
+        return eng::Vec2{-1, -1};
+    }
+    if (!rankingSeen_) {
+        rankingSeen_ = true;
+        wait_ = uniform(1.5, 3.0);
+        return eng::Vec2{-1, -1};
+    }
+    rankingSeen_ = false;
+    wait_ = uniform(0.5, 1.0);
+    ++taps_;
+    return centreOf(table->backButton.get());
+}
+
 double Autoplayer::uniform(double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(gen_);
 }
@@ -96,6 +147,11 @@ std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
     }
     if (!play || wait_ > 0)
         return std::nullopt;
+    // What lies on top is answered first; a point off the screen means "wait, tap nothing".
+    for (auto answer : {&Autoplayer::answerMessage, &Autoplayer::closeRanking}) {
+        if (std::optional<eng::Vec2> p = (this->*answer)(*play))
+            return p->x < 0 ? std::nullopt : p;
+    }
     if (play->finishLayer)
         return leaveResults(*play);
     if (play->isFailing)

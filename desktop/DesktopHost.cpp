@@ -24,6 +24,8 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
                              std::span<const HostArg> args) {
     bool known = knows(method, signature);
     RecordingHost::callStatic(method, signature, args);
+    // The observers (the trace) have seen the call; a long run keeps no history of calls.
+    clear();
     if (!known || mode_ != Mode::Sim)
         return;
     if (service_.handle(method, args, now_))

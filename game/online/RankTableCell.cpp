@@ -98,11 +98,12 @@ bool RankTableCell::init(const std::string& rank, int country, const std::string
         addChild(scoreLabel, 30);
     }
 
-    nameLabel = eng::TextLabel::create(nameText(rank, nick), "Helvetica-Bold", 38);
+    nameLabel = eng::TextLabel::create("", "Helvetica-Bold", 38);
     if (nameLabel) {
         nameLabel->setAnchorPoint({0, 0.5f});
         nameLabel->setPosition({95, 18});
         nameLabel->enableShadow({1.5f, -1}, 200, 0.5f);
+        setName(rank, nick);
         nameLabel->setColor(kWhite);
         addChild(nameLabel, 3);
     }
@@ -118,6 +119,16 @@ bool RankTableCell::init(const std::string& rank, int country, const std::string
         addChild(unit, 5);
     }
     return true;
+}
+
+void RankTableCell::setName(const std::string& rank, const std::string& nick) {
+    if (!nameLabel)
+        return;
+    nameLabel->setString(nameText(rank, nick));
+    nameLabel->setScaleX(1);
+    const float width = nameLabel->contentSize().width;
+    if (width > kNameRoom)
+        nameLabel->setScaleX(kNameRoom / width);
 }
 
 void RankTableCell::showFlag(int country) {
@@ -144,8 +155,7 @@ void RankTableCell::showFlag(int country) {
 
 void RankTableCell::changeData(const std::string& rank, int country, const std::string& nick,
                                const std::string& score) {
-    if (nameLabel)
-        nameLabel->setString(nameText(rank, nick));
+    setName(rank, nick);
     if (scoreLabel)
         scoreLabel->setString(scoreDigits(score));
     if (rank.empty())

@@ -20,6 +20,8 @@ class RankTableCell : public eng::TableViewCell {
     static constexpr float kHeight = 96;
     // Characters of a nickname shown in a row; a longer name is cut and ends in "..".
     static constexpr size_t kNameChars = 14;
+    // Width the name may take between the flag and the score; a wider one is squeezed.
+    static constexpr float kNameRoom = 300;
 
     static eng::Ref<RankTableCell> create(const std::string& rank, int country,
                                           const std::string& nick, const std::string& score);
@@ -45,6 +47,7 @@ class RankTableCell : public eng::TableViewCell {
 
   private:
     void showFlag(int country);
+    void setName(const std::string& rank, const std::string& nick);
 
     GNGameInfo* gameInfo = nullptr;
     GNUserInfo* userInfo = nullptr;

@@ -18,6 +18,8 @@
 #include "game/data/LeaderboardSettings.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
+#include "game/online/PiggyGiveCoin.h"
+#include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
@@ -310,6 +312,13 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
     if (!parent())
         return;
     if (sender == homeButton.get()) {
+        // Leaving now would cut the coin reward short.
+        const bool rewarding =
+            _gPlayLayer && _gPlayLayer->piggyGiveCoin && _gPlayLayer->piggyGiveCoin->isRewarding;
+        if (_gIsDonPush && rewarding) {
+            eng::Director::shared().audio().playEffect("Button.mp3");
+            return;
+        }
         PlayLayer::restartScene();
         eng::Director::shared().audio().playEffect("Button.mp3");
     } else if (sender == rollButton.get()) {
@@ -334,9 +343,16 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
         }
         PlayEfSound("ButtonMinor.mp3");
     } else if (sender == shareButton.get()) {
+        // The piggy-bank panel stays out of the shared picture.
+        PlayLayer* play = _gPlayLayer;
+        const bool hidePiggy = _gIsDonPushAvail && play && play->piggyPannel;
+        if (hidePiggy)
+            play->piggyPannel->setVisible(false);
         hostCall("JavaShareReady", "()V");
         if (!isSnapshotSaved)
             takeSnapshot();
+        if (hidePiggy)
+            play->piggyPannel->setVisible(true);
         const bool korean = eng::Director::shared().currentLanguage() == eng::Language::Korean;
         hostCall("JavaShareGame", "(II)V", {0, korean ? 0 : 1});
         PlayEfSound("ButtonMinor.mp3");

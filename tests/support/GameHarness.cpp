@@ -9,6 +9,7 @@
 #include "engine/data/Files.h"
 #include "engine/director/Director.h"
 #include "game/app/AppDelegate.h"
+#include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 
@@ -58,6 +59,16 @@ GameHarness::GameHarness() : audio(eng::RecordingAudio::create()) {
     _gIsAD = false;
     _gIsRestart = false;
     _gDPPlayTime = 0;
+    // The reward service starts unavailable and logged out, with nothing received.
+    _gIsDonPushAvail = _gIsDonPush = _gIsDPRankUsable = false;
+    _gIsDPScoreChanged = _gIsDPVersionGet = false;
+    _gDPNick.clear(), _gDPEmail.clear(), _gDPMoney.clear();
+    _gDPMyBest.clear(), _gDPMyRank.clear(), _gDPWorldBest.clear();
+    _gDPResetTime = _gDPOptional = _gDPMust = 0;
+    if (GNGameInfo::_gameInfo) {
+        GNGameInfo::_gameInfo->rankReceiving.clear();
+        GNGameInfo::_gameInfo->rankShown.clear();
+    }
 }
 
 GameHarness::~GameHarness() {

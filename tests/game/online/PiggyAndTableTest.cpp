@@ -1,0 +1,108 @@
+#include "tests/game/online/OnlineFixture.h"
+
+namespace {
+
+using PiggyAndTableTest = OnlineTest;
+
+TEST_F(PiggyAndTableTest, PanelRestsCollapsedWhileLoggedOutAndOpensTheBalanceOnLogin) {
+    startAvailable();
+    PiggyPannel* panel = play->piggyPannel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->localZOrder(), 62);
+    EXPECT_FLOAT_EQ(panel->positionX(), 640 - 255);
+    EXPECT_FLOAT_EQ(panel->positionY(), 960 - 340);
+    h.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->slideNode->positionX(), 220);
+    EXPECT_FLOAT_EQ(panel->barNode->scaleX(), 0);
+    // The invitation pops while logged out.
+    EXPECT_TRUE(panel->bubble->isVisible());
+    EXPECT_GT(panel->bubble->scaleX(), 1);
+
+    logIn("123456789");
+    h.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->slideNode->positionX(), 0);
+    EXPECT_FLOAT_EQ(panel->barNode->scaleX(), 1);
+    EXPECT_EQ(panel->balance->string(), "123456789");
+    // 9 glyphs of 7 points are wider than the bar's place: squeezed to it exactly.
+    EXPECT_NEAR(panel->balance->contentSize().width * panel->balance->scaleX(), 47, 1e-3);
+    logIn("12");
+    EXPECT_FLOAT_EQ(panel->balance->scaleX(), 1);
+
+    // The bubble stops at its next check and stays away (a later logout does not restart it).
+    h.stepSeconds(5);
+    EXPECT_FALSE(panel->bubble->isVisible());
+    play->DP_logout();
+    h.stepSeconds(11);
+    EXPECT_FALSE(panel->bubble->isVisible());
+}
+
+TEST_F(PiggyAndTableTest, PressingThePiggyInvitesALoginOrOpensTheService) {
+    startAvailable();
+    PiggyPannel* panel = play->piggyPannel;
+    ASSERT_NE(panel, nullptr);
+    h.stepSeconds(0.5f);
+    panel->menuCallBack(panel->piggyButton.get());
+    EXPECT_EQ(boxRows(), std::vector<int>{14});
+    closeBoxes();
+    logIn();
+    h.host.clear();
+    panel->menuCallBack(panel->barButton.get());
+    EXPECT_EQ(h.host.countOf("DPStartApplication"), 1);
+    EXPECT_TRUE(boxRows().empty());
+}
+
+TEST_F(PiggyAndTableTest, ASecondGrantDuringARewardStartsNoSecondAnimation) {
+    startAvailable();
+    logIn();
+    ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
+    ASSERT_NE(play->piggyGiveCoin, nullptr);
+    h.stepSeconds(0.3f);
+    h.clearLog();
+    ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "5", "25"}).ok);
+    EXPECT_FALSE(h.logged("REWARD START"));
+    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_EQ(play->piggyGiveCoin->amountLabel->string(), "+10");
+}
+
+TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
+    startAvailable();
+    logIn();
+    play->score = 37;
+    ASSERT_TRUE(play->openRankTable());
+    RankTable* table = play->rankTable;
+    h.stepSeconds(2.2f);
+    EXPECT_EQ(table->scoreLabel->string(), "");
+    EXPECT_EQ(table->bestLabel->string(), "");
+    EXPECT_EQ(table->rankLabel->string(), "");
+    EXPECT_FLOAT_EQ(table->content->positionY(), 30);
+    EXPECT_FLOAT_EQ(_gTargetVolume, 0);
+
+    ASSERT_TRUE(h.notify("SetDPScoreResult", {"101", "101", "1", "1,520", "#4", "9000", "0"}).ok);
+    h.stepSeconds(1.0f);
+    EXPECT_EQ(table->scoreLabel->string(), "37");
+    EXPECT_EQ(table->bestLabel->string(), "1520");
+    EXPECT_EQ(table->rankLabel->string(), "4");
+    EXPECT_FALSE(_gIsDPScoreChanged);
+
+    // Closing hands the result on to the next table.
+    table->menuCallBack(table->backButton.get());
+    h.stepSeconds(0.6f);
+    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_TRUE(_gIsDPScoreChanged);
+    EXPECT_FLOAT_EQ(_gTargetVolume, 1);
+}
+
+TEST_F(PiggyAndTableTest, TableWaitsForACoinRewardToEndBeforeSlidingIn) {
+    startAvailable();
+    logIn();
+    ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
+    ASSERT_TRUE(play->openRankTable());
+    RankTable* table = play->rankTable;
+    h.stepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(table->content->positionY(), 960) << "still above the screen";
+    h.stepSeconds(2.0f);
+    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_FLOAT_EQ(table->content->positionY(), 30);
+}
+
+}  // namespace
