@@ -236,9 +236,13 @@ void Run::setUpHost() {
         o_.hostMode == Options::HostMode::Sim ? DesktopHost::Mode::Sim : DesktopHost::Mode::Silent;
     host_ = std::make_unique<DesktopHost>(
         mode, [this](const std::string& name, const std::vector<std::string>& args) {
+            // Shown as a script would write them: text in quotes, numbers bare.
+            const NotificationRow* row = findNotification(name);
             std::vector<std::string> shown;
-            for (const auto& a : args)
-                shown.push_back(shownText(a));
+            for (size_t i = 0; i < args.size(); ++i) {
+                const bool number = row && i < row->params.size() && row->params[i] == 'I';
+                shown.push_back(number ? args[i] : shownText(args[i]));
+            }
             notify(name, args, shown);
         });
     host_->addObserver([this](const HostCall& call) { trace("host " + formatHostCall(call)); });

@@ -45,6 +45,8 @@ class ProgramTest : public ::testing::Test {
     int runTo(Options o, std::ostream& out) {
         GameHarness::forgetUserStore();
         _gIsAD = false;  // a previous run in this process may have been told an advert is ready
+        // ... or may have logged in to the reward service.
+        _gIsDonPushAvail = _gIsDonPush = _gIsDPRankUsable = _gIsDPScoreChanged = false;
         o.headless = true;
         o.trace = true;
         int status = runProgram(o, out);
@@ -78,6 +80,58 @@ TEST_F(ProgramTest, FreshStartLogsTheIntroAndAsksTheHostForAnAdvert) {
     // A notification's line comes before the lines of its effects.
     EXPECT_LT(output.find("61 notify ADEnable"), output.find("61 log AAAAA : CAN0-1"));
     EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
+}
+
+TEST_F(ProgramTest, SimulatedRewardServiceLogsInAndAnUnansweredLoginTimesOut) {
+    // The piggy-bank button on the title, then OK on the login invitation.
+    const std::string script = writeFile("login.txt",
+                                         "1.0 tap 590 620\n"
+                                         "1.5 tap 473 230\n");
+    struct Case {
+        const char* error;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {nullptr,
+         {"0 notify SetDPAvail 1", "92 host loginDonPush ()V",
+          "181 notify SetDPLogin \"Player\" \"player@example.com\" \"0\""},
+         {"host logOutDonPush ()V"}},
+        {"silent", {"92 host loginDonPush ()V", "572 host logOutDonPush ()V"}, {"SetDPLogin"}},
+        // An error answers instead of the login, which then times out as well.
+        {"1111",
+         {"92 host loginDonPush ()V", "121 notify SetDPError 1111", "572 host logOutDonPush ()V"},
+         {"SetDPLogin"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error ? c.error : "answering");
+        fs::remove_all(dir / "data");
+        fs::create_directories(dir / "data");
+        if (c.error)
+            setenv("QUORVEL_DP_ERROR", c.error, 1);
+        Options o;
+        o.frames = 600;
+        o.scriptFile = script;
+        const int status = run(o);
+        unsetenv("QUORVEL_DP_ERROR");
+        ASSERT_EQ(status, 0);
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(printed(line)) << line << "\n" << output;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(output.find(text), std::string::npos) << text;
+    }
+    // The answered login was remembered: the next start logs in by itself.
+    Options again;
+    again.frames = 120;
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    Options first;
+    first.frames = 300;
+    first.scriptFile = script;
+    ASSERT_EQ(run(first), 0);
+    ASSERT_EQ(run(again), 0);
+    EXPECT_TRUE(printed("0 log DonPush Connected user")) << output;
+    EXPECT_TRUE(printed("91 notify SetDPLogin \"Player\" \"player@example.com\" \"0\"")) << output;
 }
 
 TEST_F(ProgramTest, SilentHostOnlyRecords) {

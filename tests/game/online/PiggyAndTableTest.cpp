@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "game/actors/GNAnimation.h"
 #include "tests/game/online/OnlineFixture.h"
 
 namespace {
@@ -103,6 +106,51 @@ TEST_F(PiggyAndTableTest, TableWaitsForACoinRewardToEndBeforeSlidingIn) {
     h.stepSeconds(2.0f);
     EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
     EXPECT_FLOAT_EQ(table->content->positionY(), 30);
+}
+
+TEST_F(PiggyAndTableTest, ScrolledRowsShowTheirOwnRankFlagAndScore) {
+    startAvailable();
+    logIn();
+    const char* codes[] = {"KR", "US", "JP", "CN", "FR"};
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.push_back(
+            {std::to_string(i), std::to_string(1000 - i), codes[i % 5], "n" + std::to_string(i)});
+    sendRanking(rows);
+    ASSERT_TRUE(play->openRankTable());
+    h.stepSeconds(1);
+    eng::TableView* list = play->rankTable->table.get();
+    ASSERT_EQ(list->numberOfRows(), 40u);
+    GNAnimation* catalogue = GNAnimation::sharedAnimation();
+    auto check = [&] {
+        for (size_t index : list->visibleRows()) {
+            SCOPED_TRACE(index);
+            auto* cell = dynamic_cast<RankTableCell*>(list->cellForRow(index));
+            ASSERT_NE(cell, nullptr);
+            // Entry `index` is the row received 40 - index-th.
+            const int received = 40 - int(index);
+            EXPECT_EQ(cell->nameLabel->string(),
+                      std::to_string(received) + " n" + std::to_string(received));
+            EXPECT_EQ(cell->scoreLabel->string(), std::to_string(1000 - received));
+            const int flag = RankTableCell::getCCode(PlayLayer::DP_getCCode(codes[received % 5]));
+            ASSERT_NE(cell->flag, nullptr);
+            const std::optional<std::string> expected =
+                catalogue->getFirstFrame("DEF-Flag" + std::to_string(flag));
+            ASSERT_TRUE(expected.has_value());
+            eng::Ref<eng::Sprite> reference = catalogue->spriteFromCache(*expected);
+            ASSERT_NE(reference, nullptr);
+            EXPECT_EQ(cell->flag->displayFrame(), reference->displayFrame());
+        }
+    };
+    check();
+    // Down to the bottom and back: rows come back from the reuse queue.
+    for (int i = 0; i < 40; ++i) {
+        list->setContentOffset({0, list->contentOffset().y + 96});
+        h.step();
+    }
+    check();
+    const std::vector<size_t> bottom = list->visibleRows();
+    EXPECT_NE(std::find(bottom.begin(), bottom.end(), 0u), bottom.end());
 }
 
 }  // namespace
