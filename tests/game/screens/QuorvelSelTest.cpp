@@ -75,6 +75,9 @@ TEST_F(QuorvelSelTest, OpensWithTheSavedPairAndRepairsOneOutOfRange) {
 
     openSelect(2, 3, false);
     // The opening: nothing shown and every tap ignored for about 1.5 s.
+    // The buttons are drawn fully transparent until the menu fades in.
+    ASSERT_NE(sel->startButton, nullptr);
+    EXPECT_EQ(sel->startButton->normalImage()->displayedOpacity(), 0);
     h.stepSeconds(1.0f);
     EXPECT_EQ(sel->shown[0], nullptr);
     h.tap({150, 500});
@@ -94,6 +97,7 @@ TEST_F(QuorvelSelTest, OpensWithTheSavedPairAndRepairsOneOutOfRange) {
     ASSERT_NE(sel->armature, nullptr);
     EXPECT_EQ(sel->armature->position(), eng::Vec2(0, -480));
     EXPECT_EQ(sel->menu->opacity(), 255);
+    EXPECT_EQ(sel->closeButton->normalImage()->displayedOpacity(), 255);
     EXPECT_EQ(sel->dimming->opacity(), 200);
 }
 
