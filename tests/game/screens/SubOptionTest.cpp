@@ -71,8 +71,11 @@ TEST_F(SubOptionTest, TogglePicturesNameTheSavedStateWhateverTheOptionText) {
             user->dictionary.erase("ControlType");
         user->writeFile();
         reloadedStore();
+        h.clearLog();
         eng::Ref<SubOption> p = SubOption::create();
         ASSERT_NE(p, nullptr);
+        // Only a text that had to be made whole is written.
+        EXPECT_EQ(h.countLogged(h.savePath()), c.text && c.text->size() >= 9 ? 0 : 1);
         EXPECT_EQ(pictureOf(p->mainItems[SubOption::kEffectsButton].get()), c.effects);
         EXPECT_EQ(pictureOf(p->mainItems[SubOption::kMusicButton].get()), c.music);
         std::string pressed = c.music;
