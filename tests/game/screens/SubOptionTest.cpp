@@ -243,3 +243,35 @@ TEST_F(SubOptionTest, NewZeroOpensOneSelectScreenOverTheScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pauses a subtree as a paused run does: every node's own updates and actions.
+void pauseTree(eng::Node* node, const eng::Node* except) {
+    if (node == except)
+        return;
+    node->pause();
+    for (const eng::Ref<eng::Node>& child : node->children())
+        pauseTree(child.get(), except);
+}
+
+TEST_F(SubOptionTest, KeepsWorkingOverAPausedScene) {
+    startTitle();
+    SubOption* p = panel();
+    pauseTree(play, p);
+    ASSERT_TRUE(play->eng::Node::isPaused());
+    press(p->mainItems[SubOption::kEffectsButton].get());
+    EXPECT_FALSE(_gIsOption[0]);
+    EXPECT_EQ(reloadedStore()->optionChars[0], '0');
+    // The select screen opened over the frozen scene runs its own opening.
+    press(p->newItems[0].get());
+    auto* select = dynamic_cast<QuorvelSel*>(play->selectLayer);
+    ASSERT_NE(select, nullptr);
+    h.stepSeconds(1.7f);
+    EXPECT_TRUE(select->isStarted);
+    ASSERT_NE(select->shown[0], nullptr);
+    h.tap({150, 500});
+    EXPECT_EQ(select->chosen[0], 1);
+}
+
+}  // namespace
