@@ -140,7 +140,10 @@ void SubOption::menuCallBack(eng::Object* sender) {
 }
 
 bool SubOption::openRankingTable() {
-    return false;
+    PlayLayer* play = _gPlayLayer;
+    if (!play)
+        return false;
+    return play->rankTable || play->openRankTable();
 }
 
 void SubOption::toggleOption(int index) {

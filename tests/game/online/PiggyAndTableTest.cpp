@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/actors/GNAnimation.h"
+#include "game/screens/SubOption.h"
 #include "tests/game/online/OnlineFixture.h"
 
 namespace {
@@ -151,6 +152,47 @@ TEST_F(PiggyAndTableTest, ScrolledRowsShowTheirOwnRankFlagAndScore) {
     check();
     const std::vector<size_t> bottom = list->visibleRows();
     EXPECT_NE(std::find(bottom.begin(), bottom.end(), 0u), bottom.end());
+}
+
+}  // namespace
+
+namespace {
+
+using OptionsRankingTest = OnlineTest;
+
+TEST_F(OptionsRankingTest, TheRankingButtonOpensOneTableWhenARankingCanBeShown) {
+    startAvailable();
+    auto* options = dynamic_cast<SubOption*>(play->optionPanel);
+    ASSERT_NE(options, nullptr);
+    eng::MenuItem* rank = options->mainItems[SubOption::kRankButton].get();
+    ASSERT_NE(rank, nullptr);
+    struct Case {
+        bool loggedIn, rankingComplete;
+        bool opens;
+    };
+    const Case cases[] = {{false, true, false}, {true, false, false}, {true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.loggedIn << c.rankingComplete);
+        if (c.loggedIn)
+            logIn();
+        // An incomplete ranking (no last row yet) cannot be shown.
+        ASSERT_TRUE(
+            h.notify("SetDPRanking", {"1", "9", "KR", "A", "1", c.rankingComplete ? "1" : "0"}).ok);
+        h.host.clear();
+        options->menuCallBack(rank);
+        EXPECT_EQ(h.host.countOf("JavaSendGoogleAnalystics"), 1);
+        EXPECT_EQ(h.host.countOf("ShowGameCenter"), c.opens ? 0 : 1);
+        EXPECT_EQ(play->rankTable != nullptr, c.opens);
+    }
+    // A second press finds the open table: no second one, and no leaderboards either.
+    RankTable* first = play->rankTable;
+    const size_t overlays = play->overlayList.size();
+    h.host.clear();
+    options->menuCallBack(rank);
+    EXPECT_EQ(play->rankTable, first);
+    EXPECT_EQ(play->overlayList.size(), overlays);
+    EXPECT_EQ(h.host.countOf("ShowGameCenter"), 0);
+    EXPECT_EQ(play->overlayList.back().get(), first);
 }
 
 }  // namespace
