@@ -51,6 +51,19 @@ public final class JniBridgeTest {
         expectLog("CloudLoadFinished", "CloudLoadFinished : 3");
         Quorvel.CloudSaveFinished(-1);
         expectLog("CloudSaveFinished", "CloudSaveFinished : -1");
+
+        // The reward service's notifications, without a play scene and with strange strings:
+        // null, an unpaired surrogate, characters beyond the basic plane.
+        Quorvel.ADPopupFinish();
+        expectLog("ADPopupFinish", "AD Popup WatchFinish");
+        Quorvel.SetDPError(1111);
+        expectLog("SetDPError", "DonPush Error - nil");
+        Quorvel.SetDPAvail(1);
+        Quorvel.SetDPLogin(null, "\ud800", "\ud83d\ude00 1,250");
+        Quorvel.SetDPScoreResult(102, 103, 7, null, "", "\u0000", 1);
+        Quorvel.SetDPGiveBonus(60, 10, null);
+        Quorvel.SetDPRanking(null, "1,234", "KR", "\ud83d\ude00", 1, 1);
+        expectLog("reward service without a play scene");
         expectCalls("notifications");
     }
 

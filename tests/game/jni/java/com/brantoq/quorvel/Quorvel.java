@@ -53,6 +53,15 @@ public final class Quorvel {
     public static native void TakeSnapShot();
     public static native void CloudLoadFinished(int result);
     public static native void CloudSaveFinished(int result);
+    public static native void ADPopupFinish();
+    public static native void SetDPAvail(int avail);
+    public static native void SetDPLogin(String nick, String email, String money);
+    public static native void SetDPError(int code);
+    public static native void SetDPScoreResult(int must, int optional, int resetTime, String myBest,
+            String myRank, String worldBest, int reset);
+    public static native void SetDPGiveBonus(int nextRequired, int amount, String money);
+    public static native void SetDPRanking(String rank, String score, String countryCode, String nick,
+            int first, int last);
 
     // Test hooks, implemented by the probe library.
     static native String[] testTakeLog();
