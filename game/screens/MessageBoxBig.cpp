@@ -40,6 +40,15 @@ MessageBoxBig* MessageBoxBig::open(eng::Node* parent, int row) {
     eng::Ref<MessageBoxBig> box = create(row);
     if (!box)
         return nullptr;
+    // A box opened over another one takes the touches first: the covered box's buttons (which
+    // lie under the new box's) must not answer a press meant for the box on top.
+    int covered = 0;
+    for (const auto& child : parent->children()) {
+        if (dynamic_cast<MessageBoxBig*>(child.get()))
+            ++covered;
+    }
+    box->setTouchPriority(kTouchPriority - 2 * covered);
+    box->menu->setTouchPriority(kMenuTouchPriority - 2 * covered);
     box->setPosition({0, 0});
     parent->addChild(box, kZOrder);
     box->showPannel(true);

@@ -142,4 +142,23 @@ TEST_F(MessageBoxBigTest, WeeklyResetNoticeClearsTheWeeklyBestOnOk) {
     EXPECT_EQ(saved->enr[15], 1234567);
 }
 
+TEST_F(MessageBoxBigTest, APressReachesOnlyTheBoxOnTop) {
+    startTitle();
+    eng::WeakRef<MessageBoxBig> below = open(21);
+    eng::WeakRef<MessageBoxBig> above = open(22);
+    ASSERT_NE(below.lock(), nullptr);
+    ASSERT_NE(above.lock(), nullptr);
+    h.host.clear();
+    // Both OK buttons lie at the same place; the box drawn on top answers.
+    press(above, 1);
+    h.stepSeconds(0.3f);
+    EXPECT_EQ(above.lock(), nullptr);
+    ASSERT_NE(below.lock(), nullptr);
+    EXPECT_EQ(h.host.countOf("VersionThisApp"), 0);
+    press(below, 1);
+    h.stepSeconds(0.3f);
+    EXPECT_EQ(below.lock(), nullptr);
+    EXPECT_EQ(h.host.countOf("VersionThisApp"), 1);
+}
+
 }  // namespace
