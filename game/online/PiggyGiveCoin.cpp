@@ -27,6 +27,11 @@ eng::Ref<PiggyGiveCoin> PiggyGiveCoin::create() {
     return node;
 }
 
+PiggyGiveCoin::~PiggyGiveCoin() {
+    if (_gPlayLayer && _gPlayLayer->piggyGiveCoin == this)
+        _gPlayLayer->piggyGiveCoin = nullptr;
+}
+
 bool PiggyGiveCoin::init() {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();

@@ -20,6 +20,7 @@ class PiggyGiveCoin : public eng::Node {
     static constexpr int kZOrder = 72;
 
     static eng::Ref<PiggyGiveCoin> create();
+    ~PiggyGiveCoin() override;
     bool init() override;
 
     void rewardAction(int amount);

@@ -37,6 +37,11 @@ eng::Ref<PiggyPannel> PiggyPannel::create() {
     return panel;
 }
 
+PiggyPannel::~PiggyPannel() {
+    if (_gPlayLayer && _gPlayLayer->piggyPannel == this)
+        _gPlayLayer->piggyPannel = nullptr;
+}
+
 void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
     if (!play)
         play = _gPlayLayer;

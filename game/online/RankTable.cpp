@@ -47,6 +47,8 @@ eng::Ref<RankTable> RankTable::create() {
 }
 
 RankTable::~RankTable() {
+    if (_gPlayLayer && _gPlayLayer->rankTable == this)
+        _gPlayLayer->rankTable = nullptr;
     if (table)
         table->setDataSource(nullptr);
     removeAllChildren(true);

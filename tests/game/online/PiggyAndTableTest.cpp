@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "game/actors/GNAnimation.h"
+#include "game/screens/FinishLayer.h"
 #include "game/screens/SubOption.h"
 #include "tests/game/online/OnlineFixture.h"
 
@@ -154,10 +155,6 @@ TEST_F(PiggyAndTableTest, ScrolledRowsShowTheirOwnRankFlagAndScore) {
     EXPECT_NE(std::find(bottom.begin(), bottom.end(), 0u), bottom.end());
 }
 
-}  // namespace
-
-namespace {
-
 using OptionsRankingTest = OnlineTest;
 
 TEST_F(OptionsRankingTest, TheRankingButtonOpensOneTableWhenARankingCanBeShown) {
@@ -193,6 +190,38 @@ TEST_F(OptionsRankingTest, TheRankingButtonOpensOneTableWhenARankingCanBeShown) 
     EXPECT_EQ(play->overlayList.size(), overlays);
     EXPECT_EQ(h.host.countOf("ShowGameCenter"), 0);
     EXPECT_EQ(play->overlayList.back().get(), first);
+}
+
+using ResultsWithRewardTest = OnlineTest;
+
+TEST_F(ResultsWithRewardTest, HomeWaitsForTheCoinRewardAndTheShareLeavesThePiggyOut) {
+    startAvailable();
+    logIn();
+    play->FinishGame();
+    auto* results = dynamic_cast<FinishLayer*>(play->finishLayer);
+    ASSERT_NE(results, nullptr);
+    h.stepSeconds(1);
+    ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
+    h.audio->clearEvents();
+    results->menuCallBack(results->homeButton.get());
+    EXPECT_EQ(_gPlayLayer, play) << "the scene stays while the reward plays";
+    EXPECT_EQ(effectsPlayed("Button.mp3"), 1);
+
+    // The shared picture is taken with the panel hidden; it is shown again after.
+    ASSERT_NE(play->piggyPannel, nullptr);
+    bool visibleWhenShared = true;
+    h.host.addObserver([&](const HostCall& call) {
+        if (call.method == "JavaShareReady")
+            visibleWhenShared = play->piggyPannel->isVisible();
+    });
+    results->menuCallBack(results->shareButton.get());
+    EXPECT_FALSE(visibleWhenShared);
+    EXPECT_TRUE(play->piggyPannel->isVisible());
+
+    h.stepSeconds(2.5f);
+    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    results->menuCallBack(results->homeButton.get());
+    EXPECT_NE(_gPlayLayer, play) << "home once the reward is over";
 }
 
 }  // namespace
