@@ -80,7 +80,8 @@ void PlayLayer::DP_GoPostResult(int nextRequired, int amount, const std::string&
         _gDPPlayTime = 0;
         userInfo->updateENR();
     }
-    userInfo->enr[16] = nextRequired;
+    // A required time below zero means none.
+    userInfo->enr[16] = std::max(nextRequired, 0);
     userInfo->updateENR();
     _gDPMoney = hostText(money);
     if (amount < 1)
