@@ -164,6 +164,12 @@ class PlayLayer : public eng::Layer {
     void initOnlineService();
     // Opens the weekly ranking table over the scene unless one is open; false when none opened.
     bool openRankTable();
+    // The coin reward of the piggy bank is playing (the back key and the results screen's home
+    // button wait for it).
+    bool isCoinRewardRunning() const;
+    // The back key on `overlay` when it is the ranking table: takes it off overlayList and
+    // presses its back button. False for any other overlay.
+    bool backKeyOnRankTable(eng::Object* overlay);
 
     // Overlays currently open (results, pause, ranking ...), newest last.
     std::vector<eng::Ref<eng::Object>> overlayList;

@@ -19,7 +19,6 @@
 #include "game/data/LeaderboardSettings.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
-#include "game/online/PiggyGiveCoin.h"
 #include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 
@@ -314,9 +313,7 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
         return;
     if (sender == homeButton.get()) {
         // Leaving now would cut the coin reward short.
-        const bool rewarding =
-            _gPlayLayer && _gPlayLayer->piggyGiveCoin && _gPlayLayer->piggyGiveCoin->isRewarding;
-        if (_gIsDonPush && rewarding) {
+        if (_gIsDonPush && _gPlayLayer && _gPlayLayer->isCoinRewardRunning()) {
             eng::Director::shared().audio().playEffect("Button.mp3");
             return;
         }

@@ -97,16 +97,38 @@ TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
     EXPECT_FLOAT_EQ(_gTargetVolume, 1);
 }
 
+TEST_F(PiggyAndTableTest, TheBackKeyClosesOnlyTheRankingTable) {
+    startAvailable();
+    logIn();
+    play->FinishGame();
+    ASSERT_NE(play->finishLayer, nullptr);
+    sendRanking({{"1", "9", "KR", "A"}});
+    RankTable* table = play->rankTable;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(play->overlayList.size(), 2u);
+    EXPECT_FALSE(play->backKeyOnRankTable(play->overlayList.front().get())) << "the results";
+    EXPECT_FALSE(play->backKeyOnRankTable(nullptr));
+    h.audio->clearEvents();
+    EXPECT_TRUE(play->backKeyOnRankTable(play->overlayList.back().get()));
+    ASSERT_EQ(play->overlayList.size(), 1u);
+    EXPECT_EQ(play->overlayList.front().get(), play->finishLayer);
+    EXPECT_EQ(effectsPlayed("ButtonSub.mp3"), 1);
+    h.stepSeconds(0.6f);
+    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_NE(play->finishLayer, nullptr);
+}
+
 TEST_F(PiggyAndTableTest, TableWaitsForACoinRewardToEndBeforeSlidingIn) {
     startAvailable();
     logIn();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
+    EXPECT_TRUE(play->isCoinRewardRunning());
     ASSERT_TRUE(play->openRankTable());
     RankTable* table = play->rankTable;
     h.stepSeconds(1.0f);
     EXPECT_FLOAT_EQ(table->content->positionY(), 960) << "still above the screen";
     h.stepSeconds(2.0f);
-    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_FALSE(play->isCoinRewardRunning());
     EXPECT_FLOAT_EQ(table->content->positionY(), 30);
 }
 
