@@ -358,6 +358,11 @@ void PlayLayer::removeFailNodes() {
     drop(continueButtons[1]);
     drop(continueMenu);
     drop(failShadow);
+    if (failPhysics) {
+        failPhysics->unscheduleUpdate();
+        failPhysics->destroyWorld();
+        drop(failPhysics);
+    }
     drop(failProp);
     for (auto& prop : failProps)
         drop(prop);

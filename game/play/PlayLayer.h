@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/actors/Hero.h"
+#include "game/failevents/Fail6.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -103,6 +104,14 @@ class PlayLayer : public eng::Layer {
     void decideCutSceneSound();
     void failEventSupport();
     void failEventFreeze(const std::string& name);
+    // The long supporting scripts of the special events.
+    void failEventSupportYanus();
+    void failEventSupportFortuneCookie();
+    void failEventSupportMario();
+    void failEventSupportMIB();
+    void failEventSupportDontPush();
+    void failEventSupportMap();
+    void failEventSupportDaguri();
     void UnloadFail();
     // Closes a lost run: the how-to reminder, the fade-out of the cut-scene, the play time.
     void FinishGame();
@@ -165,6 +174,7 @@ class PlayLayer : public eng::Layer {
     eng::Ref<eng::Node> failProp;
     eng::Ref<eng::Node> failProps[9];
     eng::Ref<eng::Sprite> failMarks[2];
+    eng::Ref<Fail6> failPhysics;
 
     // Run counters.
     int score = 0;
