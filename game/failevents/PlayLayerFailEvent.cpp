@@ -77,8 +77,10 @@ float mapMusicDelay(int runIndex) {
 }  // namespace
 
 void PlayLayer::initFailEvent() {
+    // The themed scripts are shown the direction of the wrong call, which the choice replaces.
+    const int entryDirection = wrongDirection;
     if (chooseFailEvent())
-        startFailEvent();
+        startFailEvent(entryDirection);
 }
 
 bool PlayLayer::chooseFailEvent() {
@@ -191,8 +193,7 @@ bool PlayLayer::chooseFailEvent() {
     return true;
 }
 
-void PlayLayer::startFailEvent() {
-    const int t0 = wrongDirection;
+void PlayLayer::startFailEvent(int entryDirection) {
     // What an earlier cut-scene left, should its delayed unload still be pending.
     if (failArmature) {
         failArmature->removeFromParent(true);
@@ -231,7 +232,7 @@ void PlayLayer::startFailEvent() {
         fade->run(eng::act::fadeTo(0.2f, 75));
     }
     if (failKind == 6)
-        wrongDirection = t0;
+        wrongDirection = entryDirection;
     failEventSupport();
 
     if (_gIsOption[1]) {

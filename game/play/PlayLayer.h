@@ -276,7 +276,7 @@ class PlayLayer : public eng::Layer {
     void failAftermath(Hero* front, int type);
     // The choice of the fail event; false when it was thrown away and drawn again.
     bool chooseFailEvent();
-    void startFailEvent();
+    void startFailEvent(int entryDirection);
     void removeFailNodes();
     void fillPendingAdvert(int kind);
     // Beat scripts of the general cut-scenes, by event.
