@@ -69,7 +69,16 @@ void PlayLayer::failEventSupport() {
         failBeatReturn(front);
     else if (g == 6 && v == 1)
         failEventSupportFortuneCookie();
-    // The other themed events play their armature alone for now.
+    else if (g == 6 && v == 2)
+        failEventSupportMario();
+    else if (g == 6 && v == 3)
+        failEventSupportMIB();
+    else if (g == 6 && v == 4)
+        failEventSupportDontPush();
+    else if (g == 6 && v == 5)
+        failEventSupportMap();
+    else if (g == 6 && v == 6)
+        failEventSupportDaguri();
 }
 
 void PlayLayer::risingShadow(float fadeTime) {

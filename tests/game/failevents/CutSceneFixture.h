@@ -39,4 +39,12 @@ class CutSceneTest : public PlayTest {
         putAtFront(front);
         return front;
     }
+    // The same, after a wrong call sent it off: still first in the queue, but out of its place,
+    // so the queue no longer places it.
+    Hero* failedFront(int kind) {
+        Hero* front = frontOfKind(kind);
+        if (front)
+            front->queueIndex = -1;
+        return front;
+    }
 };
