@@ -83,6 +83,27 @@ void PlayLayer::initFailEvent() {
         startFailEvent(entryDirection);
 }
 
+void PlayLayer::forceFailEvent(int group, int type, int variant) {
+    const int entryDirection = wrongDirection;
+    failKind = std::clamp(group, 0, 7);
+    wrongDirection = std::clamp(type, 0, 4);
+    failVariant = std::clamp(variant, 0, 9);
+    rememberFailEvent();
+    startFailEvent(entryDirection);
+}
+
+void PlayLayer::rememberFailEvent() {
+    if (failKind == 3 && wrongDirection == 1 && failVariant == 0)
+        gameInfo->event310Shown = true;
+    else if (failKind == 0 && wrongDirection == 1 && failVariant == 5)
+        gameInfo->event015Count += 1;
+    for (auto& group : gameInfo->failRecency)
+        for (auto& type : group)
+            for (int& count : type)
+                count += 1;
+    gameInfo->failRecency[failKind][wrongDirection][failVariant] = 0;
+}
+
 bool PlayLayer::chooseFailEvent() {
     const int k0 = failKind;
     const int t0 = wrongDirection;
@@ -181,15 +202,7 @@ bool PlayLayer::chooseFailEvent() {
         return false;
     }
 
-    if (failKind == 3 && wrongDirection == 1 && failVariant == 0)
-        gameInfo->event310Shown = true;
-    else if (failKind == 0 && wrongDirection == 1 && failVariant == 5)
-        gameInfo->event015Count += 1;
-    for (auto& group : gameInfo->failRecency)
-        for (auto& type : group)
-            for (int& count : type)
-                count += 1;
-    gameInfo->failRecency[failKind][wrongDirection][failVariant] = 0;
+    rememberFailEvent();
     return true;
 }
 

@@ -100,6 +100,9 @@ class PlayLayer : public eng::Layer {
 
     // The fail cut-scene: its choice, armature, music, hand-over and tear-down.
     void initFailEvent();
+    // Shows the given event as though the choice had drawn it (tests and pictures use it to
+    // reach one event); wrongDirection on entry is the direction the themed scripts are shown.
+    void forceFailEvent(int group, int type, int variant);
     void runFailEvent();
     void decideCutSceneSound();
     void failEventSupport();
@@ -276,6 +279,8 @@ class PlayLayer : public eng::Layer {
     void failAftermath(Hero* front, int type);
     // The choice of the fail event; false when it was thrown away and drawn again.
     bool chooseFailEvent();
+    // The memory of shown events: what was just shown counts as most recent.
+    void rememberFailEvent();
     void startFailEvent(int entryDirection);
     void removeFailNodes();
     void fillPendingAdvert(int kind);
