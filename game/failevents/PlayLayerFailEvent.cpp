@@ -77,6 +77,12 @@ float mapMusicDelay(int runIndex) {
 }  // namespace
 
 void PlayLayer::initFailEvent() {
+    if (nextFailEvent) {
+        const std::array<int, 3> e = *nextFailEvent;
+        nextFailEvent.reset();
+        forceFailEvent(e[0], e[1], e[2]);
+        return;
+    }
     // The themed scripts are shown the direction of the wrong call, which the choice replaces.
     const int entryDirection = wrongDirection;
     if (chooseFailEvent())
@@ -90,6 +96,10 @@ void PlayLayer::forceFailEvent(int group, int type, int variant) {
     failVariant = std::clamp(variant, 0, 9);
     rememberFailEvent();
     startFailEvent(entryDirection);
+}
+
+void PlayLayer::forceNextFailEvent(int group, int type, int variant) {
+    nextFailEvent = std::array<int, 3>{group, type, variant};
 }
 
 void PlayLayer::rememberFailEvent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,10 @@ class PlayLayer : public eng::Layer {
     // Shows the given event as though the choice had drawn it (tests and pictures use it to
     // reach one event); wrongDirection on entry is the direction the themed scripts are shown.
     void forceFailEvent(int group, int type, int variant);
+    // The next fail of this scene shows the given event instead of a drawn one (the desktop
+    // script's "failevent").
+    void forceNextFailEvent(int group, int type, int variant);
+    std::optional<std::array<int, 3>> nextFailEvent;
     void runFailEvent();
     void decideCutSceneSound();
     void failEventSupport();
