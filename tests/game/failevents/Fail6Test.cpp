@@ -218,6 +218,27 @@ TEST_F(Fail6Test, SwitchingTheShelfOffDropsWhatStoodOnItOntoTheFloor) {
     EXPECT_EQ(fallen, int(before.size()) - 1);
 }
 
+TEST_F(Fail6Test, ABodyThrownAtASideWallBouncesBack) {
+    for (float speed : {-20.0f, 20.0f}) {
+        SCOPED_TRACE(speed);
+        ASSERT_NE(makeActor(), nullptr);
+        // The crate, weightless and lifted clear of the others, thrown sideways.
+        b2Body* crate = actor->dynamicBottom;
+        crate->SetTransform(b2Vec2(10, 22), 0);
+        crate->SetGravityScale(0);
+        crate->SetLinearVelocity(b2Vec2(speed, 0));
+        h.stepSeconds(1.0f);
+        const b2Vec2 v = crate->GetLinearVelocity();
+        // Back the other way, slowed by the bounce (the larger restitution, 0.45) and damping.
+        EXPECT_LT(v.x * speed, 0);
+        EXPECT_LT(std::abs(v.x), 0.45f * std::abs(speed));
+        const float x = crate->GetPosition().x * 32;
+        EXPECT_GT(x, 30 + 32);
+        EXPECT_LT(x, 610 - 32);
+        actor->removeFromParent(true);
+    }
+}
+
 TEST_F(Fail6Test, SpritesFollowTheirBodiesEveryFrame) {
     ASSERT_NE(makeActor(), nullptr);
     eng::scriptRandom32({0});
