@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
@@ -26,12 +27,26 @@ constexpr float kLoginTimeout = 8;
 
 }  // namespace
 
+namespace {
+
+// Runs `fn` on the play scene's online timer `seconds` from now.
+void later(PlayLayer* play, float seconds, std::function<void()> fn) {
+    if (!play->onlineTimer) {
+        eng::Ref<eng::Node> timer = eng::Node::create();
+        play->addChild(timer);
+        play->onlineTimer = timer.get();
+    }
+    play->onlineTimer->run(sequence({delay(seconds), call(std::move(fn))}));
+}
+
+}  // namespace
+
 void PlayLayer::initOnlineService() {
     PiggyPannel::showOrCreate(true, this);
     if (userInfo->enr[14] == 1)
         DP_loginUserAction();
     else
-        run(sequence({delay(0.1f), call([this] { DP_loginUserAction(); })}));
+        later(this, 0.1f, [this] { DP_loginUserAction(); });
 }
 
 void PlayLayer::DP_loginUserAction() {
@@ -43,7 +58,7 @@ void PlayLayer::DP_loginUserAction() {
 
 void PlayLayer::DP_login() {
     hostCall("loginDonPush", "()V");
-    run(sequence({delay(kLoginTimeout), call([this] { DP_LOGIN_CHECK(); })}));
+    later(this, kLoginTimeout, [this] { DP_LOGIN_CHECK(); });
 }
 
 void PlayLayer::DP_LOGIN_CHECK() {
@@ -60,7 +75,7 @@ void PlayLayer::DP_login(bool, const std::string& email, const std::string& nick
     _gDPNick = hostText(nick);
     _gDPMoney = hostText(money);
     PiggyPannel::showOrCreate(true);
-    run(sequence({delay(0.3f), call([this] { DP_loginUserAction(); })}));
+    later(this, 0.3f, [this] { DP_loginUserAction(); });
 }
 
 void PlayLayer::DP_logout() {
@@ -95,7 +110,7 @@ void PlayLayer::DP_GoPostResult(int nextRequired, int amount, const std::string&
     }
     if (piggyGiveCoin) {
         piggyGiveCoin->rewardAction(amount);
-        run(sequence({delay(1.5f), call([this] { MakeTouchable(); })}));
+        later(this, 1.5f, [this] { MakeTouchable(); });
     }
 }
 
