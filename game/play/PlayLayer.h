@@ -18,6 +18,7 @@
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
+class PauseLayer;
 class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
@@ -123,6 +124,26 @@ class PlayLayer : public eng::Layer {
     eng::Ref<eng::Sprite> continueBanner;
     eng::Ref<eng::Menu> continueMenu;
     eng::Ref<eng::MenuItem> continueButtons[2];
+
+    // The play menu (the pause button) and the boost offered on the title.
+    void initMenu();
+    void offerBoost();
+    void initBoostMenu();
+    void boostMenuCallBack(eng::Object* sender);
+    int boostCap = 0;
+    int boostHalfCap = 0;
+    eng::Node* boostLabels[2] = {};
+
+    // Scene pausing, the pause screen and the back key.
+    void pauseResumeChildren(eng::Node* node, bool resume, bool immediate);
+    void LazyResumeAction();
+    void openPauseScreen();
+    void menuCallBack(eng::Object* sender);
+    void popScene();
+    // The host sends the application to the background / brings it back.
+    void pauseNative();
+    void resumeNative();
+    PauseLayer* pauseLayer = nullptr;
 
     // Door and UFO.
     void underDoorAction(bool closeAfter);
@@ -283,5 +304,8 @@ class PlayLayer : public eng::Layer {
     void introRunsOnItsOwn();
     void introStirsTheQueue();
     void restoreFromPendingAdvert();
+    void setSubtreePaused(eng::Node* node, bool paused);
+    void startResumeCountdown();
+    bool isCoinRewardRunning() const;
     void fadeMusic();
 };

@@ -115,6 +115,8 @@ void PlayLayer::startGame() {
     // never reported back must not resume later for free.
     userInfo->env[8] = 0;
     userInfo->updateENV();
+    // Nor may a late answer to it change the run now under way.
+    isAdvertAwaited = false;
     gameInfo->isPlayTimeHeld = false;
     isStarted = true;
     _gIsAD = false;
