@@ -183,6 +183,8 @@ TEST_F(PausingTest, ResumeCountsDownOverTheFrozenSceneAndThenLetsItRun) {
     EXPECT_FALSE(play->countdownLabels[0]->isVisible());
     EXPECT_TRUE(play->countdownLabels[1]->isVisible());
     EXPECT_GT(play->countdownLabels[1]->opacity(), 0);
+    ASSERT_NE(play->countdownLabels[1]->texture(), nullptr);
+    EXPECT_TRUE(play->countdownLabels[1]->texture()->isNearest()) << "pixel digits stay sharp";
     EXPECT_EQ(play->timeLeft, timeLeft);
     // The back key and the pause button do nothing while the countdown runs.
     backKey();
