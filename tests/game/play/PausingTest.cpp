@@ -436,6 +436,16 @@ TEST_F(PausingTest, PauseScreenHomeAndRestartKeepThePooledCharacters) {
         EXPECT_FALSE(play->isPaused);
         EXPECT_EQ(_gHeroResetState, resetState);
         EXPECT_EQ(play->heroLineA[0], pooled);
+        // The characters left the frozen scene and move again in the new one.
+        for (Hero* hero : play->heroLineA) {
+            ASSERT_NE(hero, nullptr);
+            EXPECT_FALSE(hero->isPaused());
+            EXPECT_FALSE(hero->armature->isPaused());
+        }
+        ASSERT_NE(play->queue[0], nullptr);
+        const std::vector<float> pose = poseOf(play->queue[0]->armature.get());
+        h.stepSeconds(0.5f);
+        EXPECT_NE(poseOf(play->queue[0]->armature.get()), pose);
         if (home) {
             eng::Ref<GNUserInfo> saved = GNUserInfo::create();
             ASSERT_NE(saved, nullptr);
