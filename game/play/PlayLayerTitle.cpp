@@ -93,6 +93,7 @@ void PlayLayer::hideTitleUIDone() {
         boostMenu->removeFromParent(true);
         boostMenu = nullptr;
         boostButton = nullptr;
+        boostLabels[0] = boostLabels[1] = nullptr;
     }
 }
 

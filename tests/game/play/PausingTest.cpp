@@ -386,6 +386,39 @@ TEST_F(PausingTest, BackgroundAndForegroundAroundAPause) {
     EXPECT_EQ(audioEvents("music resume"), resumes + 1);
 }
 
+TEST_F(PausingTest, PauseNativeOnEveryScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(PausingTest&)> reach;
+        bool opensPauseScreen;
+        bool pausesSound;  // the music and the effects, without a pause screen
+    };
+    const Case cases[] = {
+        {"title", [](PausingTest& t) { t.openTitle(); }, false, true},
+        {"run", [](PausingTest& t) { t.startRun(); }, true, false},
+        {"cut-scene", [](PausingTest& t) { t.startRun(), t.loseToCutScene(); }, false, true},
+        {"paused", [](PausingTest& t) { t.startRun(), t.backKey(); }, false, false},
+        {"countdown",
+         [](PausingTest& t) {
+             t.startRun();
+             t.backKey();
+             t.backKey();
+         },
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach(*this);
+        PauseLayer* before = play->pauseLayer;
+        h.audio->clearEvents();
+        h.notify("PauseNative");
+        EXPECT_EQ(play->pauseLayer != before, c.opensPauseScreen);
+        EXPECT_EQ(audioEvents("effects pause"), c.pausesSound ? 1 : 0);
+        EXPECT_EQ(audioEvents("music pause"), c.pausesSound || c.opensPauseScreen ? 1 : 0);
+        EXPECT_EQ(closes(), 0);
+    }
+}
+
 TEST_F(PausingTest, OptionPanelKeepsWorkingWhileTheSceneIsPaused) {
     startRun();
     eng::Ref<FakeOptionPanel> panel = eng::makeRef<FakeOptionPanel>();
