@@ -154,7 +154,7 @@ void PlayLayer::popScene() {
         const eng::Ref<eng::Object> top = overlayList.back();
         if (auto* screen = dynamic_cast<PauseLayer*>(top.get())) {
             overlayList.pop_back();
-            screen->menuCallBack(screen->resumeButton.get());
+            screen->resumeGame();
         } else if (isCoinRewardRunning()) {
             // The coin reward plays over everything; the back key waits for it.
         } else if (auto* table = dynamic_cast<BackKeyOverlay*>(top.get())) {

@@ -99,26 +99,39 @@ void PauseLayer::onEnter() {
 }
 
 void PauseLayer::menuCallBack(eng::Object* sender) {
+    if (!sender)
+        return;
+    if (sender == resumeButton.get())
+        resumeGame();
+    else if (sender == homeButton.get())
+        leaveGame(false);
+    else if (sender == restartButton.get())
+        leaveGame(true);
+}
+
+void PauseLayer::resumeGame() {
     PlayLayer* play = _gPlayLayer;
-    if (!parent() || !play || sender == nullptr)
+    if (!parent() || !play)
         return;
     // Resuming takes this screen out of the play scene, which may hold its last reference.
     eng::Ref<PauseLayer> keep(this);
-    if (sender == resumeButton.get()) {
-        play->pauseResumeChildren(play, true, false);
-        playEffect("ButtonSub.mp3");
-        std::erase_if(play->overlayList,
-                      [this](const eng::Ref<eng::Object>& o) { return o.get() == this; });
-    } else if (sender == homeButton.get() || sender == restartButton.get()) {
-        const bool restart = sender == restartButton.get();
-        if (!restart) {
-            // A pending advertisement given up by going home must not come back at the next
-            // start of the program.
-            userInfo->env[8] = 0;
-            userInfo->updateENV();
-        }
-        _gIsRestart = restart;
-        PlayLayer::restartScene();
-        playEffect("ButtonMinor.mp3");
+    play->pauseResumeChildren(play, true, false);
+    playEffect("ButtonSub.mp3");
+    std::erase_if(play->overlayList,
+                  [this](const eng::Ref<eng::Object>& o) { return o.get() == this; });
+}
+
+void PauseLayer::leaveGame(bool restart) {
+    if (!parent() || !_gPlayLayer)
+        return;
+    eng::Ref<PauseLayer> keep(this);
+    if (!restart) {
+        // A pending advertisement given up by going home must not come back at the next start
+        // of the program.
+        userInfo->env[8] = 0;
+        userInfo->updateENV();
     }
+    _gIsRestart = restart;
+    PlayLayer::restartScene();
+    playEffect("ButtonMinor.mp3");
 }

@@ -21,6 +21,10 @@ class PauseLayer : public eng::Layer {
 
     void initMenu();
     void menuCallBack(eng::Object* sender);
+    // What the resume button does (the back key presses it too): the countdown, then the run.
+    void resumeGame();
+    // Home (a fresh scene at the title) or restart (a fresh scene waiting for the first tap).
+    void leaveGame(bool restart);
 
     eng::Ref<eng::Sprite> dimming;
     eng::Ref<eng::Sprite> panel;
