@@ -69,7 +69,7 @@ void PlayLayer::initMenu() {
 
 void PlayLayer::offerBoost() {
     const int weeklyBest = userInfo->env[1];
-    if (!_gIsAD || _gIsRestart || weeklyBest <= 25)
+    if (!_gIsAD || _gIsRestart || weeklyBest <= 25 || boostMenu)
         return;
     boostCap = static_cast<int>(weeklyBest * 0.8f);
     if (boostCap > 1000)
