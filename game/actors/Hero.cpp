@@ -10,6 +10,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/actors/GNAnimation.h"
+#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -194,7 +195,7 @@ void Hero::runRockAnimation(int value) {
 }
 
 void Hero::PlayEfSound(const std::string& name) {
-    eng::Director::shared().audio().playEffect(name, false);
+    playGameEffect(name);
 }
 
 void Hero::animationEvent(eng::Armature*, eng::MovementEventType type, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "game/data/GNUserInfo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -231,6 +232,25 @@ void GNUserInfo::updateCoin(int delta) {
         dictionary.set(kCoinKey, std::move(*sealed));
     }
     writeFile();
+}
+
+bool GNUserInfo::repairOptionText() {
+    bool repaired = false;
+    for (int k = 0; k < kOptionCharCount - 1; ++k) {
+        if (optionChars[k] == '\0') {
+            optionChars[k] = '1';
+            repaired = true;
+        }
+    }
+    if (repaired) {
+        dictionary.set(kOptionKey, optionText());
+        writeFile();
+    }
+    return repaired;
+}
+
+std::string GNUserInfo::optionText() const {
+    return std::string(optionChars, strnlen(optionChars, kOptionCharCount));
 }
 
 void GNUserInfo::storeListRecord(const char* key, const int* fields) {

@@ -52,6 +52,12 @@ class GNUserInfo : public eng::Node {
     // because the record was missing or unreadable.
     bool getCoin();
     void updateCoin(int delta);
+    // Gives every option character a missing or short "ControlType" left out the value "1" (on,
+    // as the start-up reads a missing character), stores the whole text under "ControlType" and
+    // writes the file. Nothing is written when no character was missing; returns whether one was.
+    bool repairOptionText();
+    // The option text as it is stored: the option characters up to the first zero.
+    std::string optionText() const;
 
     // The save data: string keys, string values.
     eng::Value dictionary = eng::Value::dict();

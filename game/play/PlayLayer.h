@@ -249,6 +249,8 @@ class PlayLayer : public eng::Layer {
     eng::Node* pauseButton = nullptr;
     eng::Menu* boostMenu = nullptr;
     eng::Node* boostButton = nullptr;
+    // The character select screen while it is open (opened from the option panel).
+    eng::Node* selectLayer = nullptr;
 
     // Title.
     eng::Sprite* fade = nullptr;

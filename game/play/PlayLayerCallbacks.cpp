@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
+#include "game/app/GameSound.h"
 #include "game/play/PlayLayer.h"
 
 void PlayLayer::UnloadSprite(eng::Node* node) {
@@ -17,7 +18,7 @@ void PlayLayer::UnvisibleSprite(eng::Node* node) {
 }
 
 void PlayLayer::PlayEfSound(const std::string& name) {
-    eng::Director::shared().audio().playEffect(name, false);
+    playGameEffect(name);
 }
 
 void PlayLayer::MakeTouchable() {

@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
+#include "game/app/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 
@@ -8,15 +9,13 @@ void PlayLayer::onEnterTransitionDidFinish() {
     eng::Layer::onEnterTransitionDidFinish();
     eng::Audio& audio = eng::Director::shared().audio();
     audio.setEffectsVolume(_gIsOption[0] ? 1.0f : 0.0f);
-    if (_gIsOption[1]) {
-        audio.stopBackgroundMusic();
-        audio.playBackgroundMusic("Main.mp3", true);
+    // With music off the title music is held back, not started muted.
+    playGameMusic("Main.mp3", true);
+    audio.setBackgroundMusicVolume(0);
+    if (_gIsOption[1])
         _gTargetVolume = 1;
-        audio.setBackgroundMusicVolume(0);
-    } else {
-        audio.setBackgroundMusicVolume(0);
+    else
         audio.pauseBackgroundMusic();
-    }
     if (startPrompt) {
         using namespace eng::act;
         auto pulse = sequence(scaleTo(0.05f, 3.5f), scaleTo(0.07f, 4), delay(0.1f));

@@ -6,8 +6,10 @@
 #include "game/actors/Sign.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/SubOption.h"
 
 namespace {
 // The HUD's pixel art is shown at four times its size unless a node says otherwise.
@@ -173,7 +175,11 @@ void PlayLayer::initUI() {
             warningBar->setPosition(16.2f, 13.25f);
     }
 
-    // The option panel (its own screen) joins here once it exists.
+    if (eng::Ref<SubOption> panel = SubOption::create()) {
+        panel->setPosition(gameInfo->designWidth + (_gIsRestart ? 70 : -70), 350);
+        addChild(panel, 32);
+        optionPanel = panel.get();
+    }
 
     const int best = userInfo->env[18];
     pushEffectAlpha = best > 30 ? std::max(150 - best, 0) : 150;

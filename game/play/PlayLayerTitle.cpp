@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -103,8 +104,8 @@ void PlayLayer::startGame() {
         piggyPannel->setVisible(false);
     eng::Audio& audio = eng::Director::shared().audio();
     PlayEfSound(eng::random32() % 2 == 0 ? "EffectMusicStart0.mp3" : "EffectMusicStart1.mp3");
-    audio.stopBackgroundMusic();
-    audio.playBackgroundMusic("Music.mp3", true);
+    // With music off the run's music is held back, not started muted.
+    playGameMusic("Music.mp3", true);
     audio.setBackgroundMusicVolume(0);
     if (_gIsOption[1]) {
         _gTargetVolume = 1;

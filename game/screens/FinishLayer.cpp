@@ -12,6 +12,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/actors/GNAnimation.h"
+#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -245,7 +246,7 @@ void FinishLayer::ShowHome() {
 }
 
 void FinishLayer::PlayEfSound(const std::string& name) {
-    eng::Director::shared().audio().playEffect(name, false);
+    playGameEffect(name);
 }
 
 void FinishLayer::openRoll() {
@@ -311,7 +312,7 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
         return;
     if (sender == homeButton.get()) {
         PlayLayer::restartScene();
-        eng::Director::shared().audio().playEffect("Button.mp3");
+        playGameEffect("Button.mp3");
     } else if (sender == rollButton.get()) {
         if (isRollOpen)
             closeRoll();
