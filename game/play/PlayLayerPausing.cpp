@@ -10,6 +10,7 @@
 #include "game/screens/FinishLayer.h"
 #include "game/screens/OverlayControls.h"
 #include "game/screens/PauseLayer.h"
+#include "game/screens/SubOption.h"
 
 namespace {
 
@@ -23,8 +24,28 @@ eng::Audio& audio() {
     return eng::Director::shared().audio();
 }
 
-PausedScenePanel* panelControls(eng::Node* panel) {
-    return dynamic_cast<PausedScenePanel*>(panel);
+// The panel slides in over the paused scene with its sound toggles working; the weekly ranking
+// is not opened over a paused run, so its button goes.
+void panelPaused(eng::Node* panel) {
+    auto* options = dynamic_cast<SubOption*>(panel);
+    if (!options)
+        return;
+    if (eng::MenuItem* rank = options->mainItems[SubOption::kRankButton].get()) {
+        rank->setVisible(false);
+        rank->setEnabled(false);
+    }
+    if (options->mainMenu)
+        options->mainMenu->setEnabled(true);
+}
+
+// The panel leaves with the pause: the character select and the mixed queue are not offered
+// over a run.
+void panelResumed(eng::Node* panel) {
+    auto* options = dynamic_cast<SubOption*>(panel);
+    if (!options || !options->newMenu)
+        return;
+    options->newMenu->setEnabled(false);
+    options->newMenu->setVisible(false);
 }
 
 }  // namespace
@@ -66,8 +87,7 @@ void PlayLayer::pauseResumeChildren(eng::Node* node, bool resume, bool immediate
         optionPanel->stopAllActions();
         optionPanel->run(sequence(
             easeSineInOut(moveTo(kPanelSlide, {gameInfo->designWidth + 70, 350})), hide()));
-        if (PausedScenePanel* panel = panelControls(optionPanel))
-            panel->sceneWillResume();
+        panelResumed(optionPanel);
     }
     setSubtreePaused(node, false);
     node->resume();
@@ -126,8 +146,7 @@ void PlayLayer::openPauseScreen() {
     isPaused = true;
     pauseResumeChildren(this, false, false);
     if (optionPanel) {
-        if (PausedScenePanel* panel = panelControls(optionPanel))
-            panel->sceneDidPause();
+        panelPaused(optionPanel);
         optionPanel->stopAllActions();
         optionPanel->setVisible(true);
         optionPanel->run(easeSineInOut(moveTo(kPanelSlide, {gameInfo->designWidth - 70, 350})));

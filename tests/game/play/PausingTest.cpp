@@ -9,14 +9,14 @@
 #include "game/screens/FinishLayer.h"
 #include "game/screens/OverlayControls.h"
 #include "game/screens/PauseLayer.h"
+#include "game/screens/SubOption.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace {
 
 using namespace eng::act;
 
-// Stand-ins for the screens of the reward service and the option panel, with just what the
-// back key and the pausing code use.
+// Stand-ins for the screens of the reward service, with just what the back key uses.
 class FakeRankTable : public eng::Layer, public BackKeyOverlay {
   public:
     int presses = 0;
@@ -34,13 +34,6 @@ class FakeCoinReward : public eng::Node, public CoinRewardState {
   public:
     bool running = true;
     bool isRewardRunning() const override { return running; }
-};
-
-class FakeOptionPanel : public eng::Node, public PausedScenePanel {
-  public:
-    int paused = 0, resumed = 0;
-    void sceneDidPause() override { ++paused; }
-    void sceneWillResume() override { ++resumed; }
 };
 
 // A bone pose of an armature, to tell whether it moved.
@@ -421,26 +414,33 @@ TEST_F(PausingTest, PauseNativeOnEveryScreen) {
 
 TEST_F(PausingTest, OptionPanelKeepsWorkingWhileTheSceneIsPaused) {
     startRun();
-    eng::Ref<FakeOptionPanel> panel = eng::makeRef<FakeOptionPanel>();
-    panel->setPosition({640 + 70, 350});
-    panel->setVisible(false);
-    play->addChild(panel, 32);
-    play->optionPanel = panel.get();
+    auto* panel = dynamic_cast<SubOption*>(play->optionPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible()) << "the panel left with the title";
 
     pressPauseButton();
-    EXPECT_EQ(panel->paused, 1);
     EXPECT_FALSE(panel->isPaused());
     EXPECT_TRUE(panel->isVisible());
+    eng::MenuItem* rank = panel->mainItems[SubOption::kRankButton].get();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_FALSE(rank->isVisible());
+    EXPECT_FALSE(rank->isEnabled());
     h.stepSeconds(0.3f);
     EXPECT_FLOAT_EQ(panel->position().x, 640 - 70);
+    // The sound toggles work over the frozen scene.
+    const bool effects = _gIsOption[0];
+    pressItem(h, panel->mainItems[SubOption::kEffectsButton].get());
+    EXPECT_NE(_gIsOption[0], effects);
 
     pressItem(h, play->pauseLayer->resumeButton.get());
-    EXPECT_EQ(panel->resumed, 0) << "the panel leaves when the countdown ends";
-    h.stepSeconds(1.7f);
-    EXPECT_EQ(panel->resumed, 1);
-    h.stepSeconds(0.3f);
+    h.stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(panel->position().x, 640 - 70) << "the panel leaves when the countdown ends";
+    h.stepSeconds(1.5f);
     EXPECT_FLOAT_EQ(panel->position().x, 640 + 70);
     EXPECT_FALSE(panel->isVisible());
+    ASSERT_NE(panel->newMenu, nullptr);
+    EXPECT_FALSE(panel->newMenu->isVisible());
+    EXPECT_FALSE(panel->newMenu->isEnabled());
 }
 
 TEST_F(PausingTest, PauseScreenHomeAndRestartKeepThePooledCharacters) {
