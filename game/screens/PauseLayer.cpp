@@ -4,9 +4,8 @@
 #include <string>
 
 #include "engine/action/Actions.h"
-#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
+#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -25,7 +24,7 @@ eng::Ref<eng::Sprite> pixelSprite(const std::string& file, float scale) {
 }
 
 void playEffect(const char* file) {
-    eng::Director::shared().audio().playEffect(file, false);
+    playGameEffect(file);
 }
 
 }  // namespace

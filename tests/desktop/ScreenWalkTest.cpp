@@ -87,6 +87,12 @@ TEST(ScreenWalkTest, BackKeyAndBackgroundDoOnEachScreenWhatThatScreenWants) {
         {1369, "paused: foreground", {"notify ResumeNative"}, {"sound music resume"}},
         {1399, "pause screen: back resumes", {back, "sound effect ButtonSub.mp3"}, {close}},
         {1499, "countdown over", {"sound music resume"}, {}},
+        {1532, "pause button", {paused, "sound effect ButtonMinor.mp3"}, {}},
+        // The effects toggle of the option panel, pressed over the frozen run, silenced them.
+        {1592, "pause screen: home", {newScene}, {"sound effect ButtonMinor.mp3"}},
+        {1741, "character select on the title: back", {back, close}, {paused}},
+        {1772, "character select closed", {"log Terminate Hero"}, {}},
+        {1801, "title: back", {back, close}, {}},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.frame << " " << s.what);
@@ -105,7 +111,7 @@ TEST(ScreenWalkTest, BackKeyAndBackgroundDoOnEachScreenWhatThatScreenWants) {
     int closes = 0;
     for (const auto& [frame, lines] : frames)
         closes += int(std::count(lines.begin(), lines.end(), close));
-    EXPECT_EQ(closes, 5);
+    EXPECT_EQ(closes, 7);
 }
 
 }  // namespace
