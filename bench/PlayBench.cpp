@@ -212,4 +212,47 @@ void BM_PlaySceneCreate_WarmPool(benchmark::State& state) {
 BENCHMARK(BM_PlaySceneCreate_ColdPool)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaySceneCreate_WarmPool)->Unit(benchmark::kMillisecond);
 
+// One frame of each special cut-scene drawn off-screen, by event: Yanus, the fortune cookie
+// (with its distress call) and the themed events 2 to 6. Each is started again after 2.3 s, so
+// every timed frame shows it, the tumbling scene's kicks included.
+void BM_SpecialCutSceneFrame(benchmark::State& state) {
+    struct Event {
+        int group, type, variant;
+        uint32_t draw;
+    };
+    static const Event kEvents[] = {{0, 1, 3, 7}, {6, 0, 1, 6}, {6, 0, 2, 0}, {6, 0, 3, 0},
+                                    {6, 0, 4, 0}, {6, 0, 5, 3}, {6, 0, 6, 0}};
+    const Event e = kEvents[state.range(0)];
+    OffscreenPicture picture(state);
+    if (!picture)
+        return;
+    eng::SdlRenderer& renderer = *picture.renderer;
+    BenchGame game(&renderer);
+    game.warmUp();
+    PlayLayer* play = _gPlayLayer;
+    auto startEvent = [play, e] {
+        play->stopAllActions();
+        play->UnloadFail();
+        play->isFailing = true;
+        play->wrongDirection = 1;
+        eng::scriptRandom32({e.draw});
+        play->forceFailEvent(e.group, e.type, e.variant);
+        eng::clearRandom32Script();
+    };
+    startEvent();
+    int frames = 0;
+    for (auto _ : state) {
+        eng::Director::shared().tick(1.0f / 60);
+        if (++frames == 138) {
+            state.PauseTiming();
+            startEvent();
+            frames = 0;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["quads"] = renderer.quadsLastFrame();
+    state.SetLabel(play->failArmature ? play->failArmature->armatureName() : "none");
+}
+BENCHMARK(BM_SpecialCutSceneFrame)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -7,3 +7,5 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+# Rigid bodies of the physics cut-scene (2.4: SetEnabled, b2BodyUserData, 8-vertex polygons).
+find_package(box2d 2.4 REQUIRED)

@@ -368,6 +368,12 @@ void Run::deliverEvent(const ScriptEvent& e) {
         case Verb::Screenshot:
             pendingShots_.push_back(e.name);
             break;
+        case Verb::FailEvent:
+            if (_gPlayLayer)
+                _gPlayLayer->forceNextFailEvent(int(std::get<long long>(e.args[0])),
+                                                int(std::get<long long>(e.args[1])),
+                                                int(std::get<long long>(e.args[2])));
+            break;
         case Verb::Quit:
             quit_ = true;
             break;

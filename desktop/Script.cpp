@@ -133,6 +133,18 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
             return "usage: screenshot FILE";
         e.verb = ScriptEvent::Verb::Screenshot;
         e.name = w[2];
+    } else if (verb == "failevent") {
+        // The fail event the next fail shows: its group, type and variant.
+        const int limits[3] = {7, 4, 9};
+        if (!expect(3))
+            return "usage: failevent GROUP TYPE VARIANT";
+        for (size_t i = 0; i < 3; ++i) {
+            int n = 0;
+            if (quoted[i + 2] || !number(w[i + 2], n) || n < 0 || n > limits[i])
+                return "usage: failevent GROUP TYPE VARIANT (0-7, 0-4, 0-9)";
+            e.args.emplace_back(static_cast<long long>(n));
+        }
+        e.verb = ScriptEvent::Verb::FailEvent;
     } else if (verb == "notify") {
         if (argc < 1 || quoted[2])
             return "usage: notify NAME ARGS...";

@@ -7,7 +7,17 @@
 // Timed input for the program: one event a line, "SECONDS VERB ARGS...", delivered at the first
 // frame whose time reaches SECONDS; "#" starts a comment.
 struct ScriptEvent {
-    enum class Verb { Tap, Touch, KeyBack, Background, Foreground, Notify, Screenshot, Quit };
+    enum class Verb {
+        Tap,
+        Touch,
+        KeyBack,
+        Background,
+        Foreground,
+        Notify,
+        Screenshot,
+        FailEvent,
+        Quit
+    };
     enum class Phase { Began, Moved, Ended };
     using Argument = std::variant<long long, std::string>;
 
@@ -18,7 +28,7 @@ struct ScriptEvent {
     int touchId = 0;             // touch
     float x = 0, y = 0;          // tap and touch, design points
     std::string name;            // notify: the notification; screenshot: the file
-    std::vector<Argument> args;  // notify
+    std::vector<Argument> args;  // notify; failevent: group, type, variant
 };
 
 struct ParsedScript {

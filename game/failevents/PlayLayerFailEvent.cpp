@@ -77,8 +77,41 @@ float mapMusicDelay(int runIndex) {
 }  // namespace
 
 void PlayLayer::initFailEvent() {
+    if (nextFailEvent) {
+        const std::array<int, 3> e = *nextFailEvent;
+        nextFailEvent.reset();
+        forceFailEvent(e[0], e[1], e[2]);
+        return;
+    }
+    // The themed scripts are shown the direction of the wrong call, which the choice replaces.
+    const int entryDirection = wrongDirection;
     if (chooseFailEvent())
-        startFailEvent();
+        startFailEvent(entryDirection);
+}
+
+void PlayLayer::forceFailEvent(int group, int type, int variant) {
+    const int entryDirection = wrongDirection;
+    failKind = std::clamp(group, 0, 7);
+    wrongDirection = std::clamp(type, 0, 4);
+    failVariant = std::clamp(variant, 0, 9);
+    rememberFailEvent();
+    startFailEvent(entryDirection);
+}
+
+void PlayLayer::forceNextFailEvent(int group, int type, int variant) {
+    nextFailEvent = std::array<int, 3>{group, type, variant};
+}
+
+void PlayLayer::rememberFailEvent() {
+    if (failKind == 3 && wrongDirection == 1 && failVariant == 0)
+        gameInfo->event310Shown = true;
+    else if (failKind == 0 && wrongDirection == 1 && failVariant == 5)
+        gameInfo->event015Count += 1;
+    for (auto& group : gameInfo->failRecency)
+        for (auto& type : group)
+            for (int& count : type)
+                count += 1;
+    gameInfo->failRecency[failKind][wrongDirection][failVariant] = 0;
 }
 
 bool PlayLayer::chooseFailEvent() {
@@ -179,20 +212,11 @@ bool PlayLayer::chooseFailEvent() {
         return false;
     }
 
-    if (failKind == 3 && wrongDirection == 1 && failVariant == 0)
-        gameInfo->event310Shown = true;
-    else if (failKind == 0 && wrongDirection == 1 && failVariant == 5)
-        gameInfo->event015Count += 1;
-    for (auto& group : gameInfo->failRecency)
-        for (auto& type : group)
-            for (int& count : type)
-                count += 1;
-    gameInfo->failRecency[failKind][wrongDirection][failVariant] = 0;
+    rememberFailEvent();
     return true;
 }
 
-void PlayLayer::startFailEvent() {
-    const int t0 = wrongDirection;
+void PlayLayer::startFailEvent(int entryDirection) {
     // What an earlier cut-scene left, should its delayed unload still be pending.
     if (failArmature) {
         failArmature->removeFromParent(true);
@@ -231,7 +255,7 @@ void PlayLayer::startFailEvent() {
         fade->run(eng::act::fadeTo(0.2f, 75));
     }
     if (failKind == 6)
-        wrongDirection = t0;
+        wrongDirection = entryDirection;
     failEventSupport();
 
     if (_gIsOption[1]) {
@@ -358,6 +382,11 @@ void PlayLayer::removeFailNodes() {
     drop(continueButtons[1]);
     drop(continueMenu);
     drop(failShadow);
+    if (failPhysics) {
+        failPhysics->unscheduleUpdate();
+        failPhysics->destroyWorld();
+        drop(failPhysics);
+    }
     drop(failProp);
     for (auto& prop : failProps)
         drop(prop);

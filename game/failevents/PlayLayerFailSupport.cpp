@@ -4,22 +4,17 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "game/data/PixelArt.h"
+#include "game/failevents/CutSceneSteps.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
 
 using namespace eng::act;
-
-constexpr float kCx = 320, kCy = 480;
-
-// A call-back that plays a numbered animation once on a character.
-eng::Ref<eng::FiniteTimeAction> playAnim(Hero* hero, int number) {
-    eng::WeakRef<Hero> weak(hero);
-    return call([weak, number] {
-        if (eng::Ref<Hero> h = weak.lock())
-            h->runHeroAnimation(number, 1);
-    });
-}
+using cutscene::frontLook;
+using cutscene::kCx;
+using cutscene::kCy;
+using cutscene::place;
+using cutscene::playAnim;
 
 struct Entry {
     float scale;
@@ -47,25 +42,6 @@ Reaction pickReaction() {
     return eng::random32() % 3 == 0 ? Reaction{1, 6} : Reaction{1, 2};
 }
 
-// Gives a character created for a cut-scene the look of the front place.
-void frontLook(Hero* c) {
-    c->isPinned = true;
-    if (c->queueIndex == -1)
-        c->setPosition({kCx, c->position().y});
-    c->queueIndex = 0;
-    c->setScale(1);
-    c->armature->setScale(4);
-    c->armature->setColor({255, 255, 255});
-    c->update(0);
-    c->setVisible(true);
-}
-
-void place(eng::Node* node, eng::Vec2 at, int z) {
-    node->setPosition(at);
-    if (node->parent())
-        node->parent()->reorderChild(node, z);
-}
-
 }  // namespace
 
 void PlayLayer::failEventSupport() {
@@ -87,9 +63,22 @@ void PlayLayer::failEventSupport() {
         failBeatRunIn(front);
     else if (g == 5 && t == 3 && v == 0)
         failBeatBeamed(front);
+    else if ((g == 0 && t == 1 && v == 3) || (g == 1 && t == 0 && v == 3))
+        failEventSupportYanus();
     else if (g == 6 && v == 0)
         failBeatReturn(front);
-    // The long scripts of the remaining events are not built yet: their armature plays alone.
+    else if (g == 6 && v == 1)
+        failEventSupportFortuneCookie();
+    else if (g == 6 && v == 2)
+        failEventSupportMario();
+    else if (g == 6 && v == 3)
+        failEventSupportMIB();
+    else if (g == 6 && v == 4)
+        failEventSupportDontPush();
+    else if (g == 6 && v == 5)
+        failEventSupportMap();
+    else if (g == 6 && v == 6)
+        failEventSupportDaguri();
 }
 
 void PlayLayer::risingShadow(float fadeTime) {
@@ -174,15 +163,7 @@ void PlayLayer::failBeatPuppets(Hero* front) {
         extra->setScale(1.5f);
         place(extra, at[i], 30);
     }
-    // A pose is the shared freezer taking it, then the character copying the freezer.
-    auto pose = [this](Hero* hero, const char* name) -> eng::Ref<eng::FiniteTimeAction> {
-        eng::WeakRef<Hero> weak(hero);
-        std::string pose = name;
-        return sequence(call([this, pose] { failEventFreeze(pose); }), call([weak] {
-                            if (eng::Ref<Hero> h = weak.lock())
-                                h->freezeCutScene();
-                        }));
-    };
+    auto pose = [this](Hero* hero, const char* name) { return cutscene::pose(this, hero, name); };
     if (Hero* copy = failExtras[1].get()) {
         copy->run(sequence(delay(0.7f), pose(copy, "CS_8"), delay(0.3f), pose(copy, "CS_11"),
                            delay(0.7f), pose(copy, "CS_8"), delay(0.3f), pose(copy, "CS_11"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/actors/Hero.h"
+#include "game/failevents/Fail6.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -100,10 +103,25 @@ class PlayLayer : public eng::Layer {
 
     // The fail cut-scene: its choice, armature, music, hand-over and tear-down.
     void initFailEvent();
+    // Shows the given event as though the choice had drawn it (tests and pictures use it to
+    // reach one event); wrongDirection on entry is the direction the themed scripts are shown.
+    void forceFailEvent(int group, int type, int variant);
+    // The next fail of this scene shows the given event instead of a drawn one (the desktop
+    // script's "failevent").
+    void forceNextFailEvent(int group, int type, int variant);
+    std::optional<std::array<int, 3>> nextFailEvent;
     void runFailEvent();
     void decideCutSceneSound();
     void failEventSupport();
     void failEventFreeze(const std::string& name);
+    // The long supporting scripts of the special events.
+    void failEventSupportYanus();
+    void failEventSupportFortuneCookie();
+    void failEventSupportMario();
+    void failEventSupportMIB();
+    void failEventSupportDontPush();
+    void failEventSupportMap();
+    void failEventSupportDaguri();
     void UnloadFail();
     // Closes a lost run: the how-to reminder, the fade-out of the cut-scene, the play time.
     void FinishGame();
@@ -186,6 +204,7 @@ class PlayLayer : public eng::Layer {
     eng::Ref<eng::Node> failProp;
     eng::Ref<eng::Node> failProps[9];
     eng::Ref<eng::Sprite> failMarks[2];
+    eng::Ref<Fail6> failPhysics;
 
     // Run counters.
     int score = 0;
@@ -289,7 +308,9 @@ class PlayLayer : public eng::Layer {
     void failAftermath(Hero* front, int type);
     // The choice of the fail event; false when it was thrown away and drawn again.
     bool chooseFailEvent();
-    void startFailEvent();
+    // The memory of shown events: what was just shown counts as most recent.
+    void rememberFailEvent();
+    void startFailEvent(int entryDirection);
     void removeFailNodes();
     void fillPendingAdvert(int kind);
     // Beat scripts of the general cut-scenes, by event.

@@ -80,6 +80,28 @@ TEST_F(ProgramTest, FreshStartLogsTheIntroAndAsksTheHostForAnAdvert) {
     EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
 }
 
+TEST_F(ProgramTest, ScriptChoosesTheNextFailEvent) {
+    Options o;
+    o.frames = 300;
+    // Past the title, the tumbling event asked for, then middle taps until one is wrong.
+    o.scriptFile = writeFile("s.txt",
+                             "0.5 tap 320 700\n"
+                             "1.0 failevent 6 0 2\n"
+                             "2.0 tap 320 300\n"
+                             "2.4 tap 320 300\n"
+                             "2.8 tap 320 300\n"
+                             "3.2 tap 320 300\n");
+    ASSERT_EQ(run(o), 0);
+    const size_t wrong = output.find(" sound effect EffectMusicEnd.mp3");
+    const size_t bodies = output.find(" log bone : d_b_crate");
+    const size_t music = output.find(" sound music FailEvent1_0.mp3 once");
+    ASSERT_NE(wrong, std::string::npos) << output;
+    ASSERT_NE(bodies, std::string::npos) << output;
+    ASSERT_NE(music, std::string::npos) << output;
+    EXPECT_LT(wrong, bodies);
+    EXPECT_LT(bodies, music);
+}
+
 TEST_F(ProgramTest, SilentHostOnlyRecords) {
     Options o;
     o.frames = 120;

@@ -16,9 +16,10 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
         "1 notify CloudLoadFinished -7\n"
         "1.5 background\n"
         "1.6 foreground\n"
-        "1.7 screenshot \"shots/a \\\"b\\\".png\"\n");
+        "1.7 screenshot \"shots/a \\\"b\\\".png\"\n"
+        "1.8 failevent 6 0 2\n");
     ASSERT_TRUE(s.error.empty()) << s.error;
-    ASSERT_EQ(s.events.size(), 8u);
+    ASSERT_EQ(s.events.size(), 9u);
     using V = ScriptEvent::Verb;
     EXPECT_EQ(s.events[0].verb, V::Tap);
     EXPECT_EQ(s.events[0].x, 320);
@@ -31,15 +32,20 @@ TEST(Script, ParsesEveryVerbInTimeOrder) {
     EXPECT_EQ(std::get<long long>(s.events[3].args[0]), -7);
     EXPECT_EQ(s.events[6].verb, V::Screenshot);
     EXPECT_EQ(s.events[6].name, "shots/a \"b\".png");
-    EXPECT_EQ(s.events[7].verb, V::Quit);
-    EXPECT_EQ(s.events[7].line, 1);
+    EXPECT_EQ(s.events[7].verb, V::FailEvent);
+    ASSERT_EQ(s.events[7].args.size(), 3u);
+    EXPECT_EQ(std::get<long long>(s.events[7].args[0]), 6);
+    EXPECT_EQ(std::get<long long>(s.events[7].args[2]), 2);
+    EXPECT_EQ(s.events[8].verb, V::Quit);
+    EXPECT_EQ(s.events[8].line, 1);
 }
 
 TEST(Script, MalformedLinesNameTheirLine) {
     for (const char* line :
          {"-1 quit", "1", "1 tap 1", "1 tap a b", "1 touch pressed 1 2 3", "1 key home",
           "1 quit now", "1 notify", "1 notify X bare", "1 notify X \"unterminated", "nan quit",
-          "1 tap inf 2", "1 screenshot", "1 screenshot a b"}) {
+          "1 tap inf 2", "1 screenshot", "1 screenshot a b", "1 failevent 6 0", "1 failevent 8 0 0",
+          "1 failevent 6 0 -1", "1 failevent 6 \"0\" 1"}) {
         ParsedScript s = parseScript(std::string("0 quit\n") + line + "\n");
         EXPECT_EQ(s.error.rfind("line 2:", 0), 0u) << line << " -> " << s.error;
         EXPECT_TRUE(s.events.empty());
