@@ -1,3 +1,4 @@
+#include <box2d/box2d.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -217,6 +218,30 @@ TEST_F(PausingTest, ResumingWhileACutScenePlaysSkipsTheCountdown) {
     for (int i = 0; i < 1200 && !play->finishLayer; ++i)
         h.step();
     EXPECT_NE(play->finishLayer, nullptr);
+}
+
+TEST_F(PausingTest, APausedPhysicsCutSceneStandsStill) {
+    startRun();
+    play->forceNextFailEvent(6, 0, 2);
+    tapWrong();
+    for (int i = 0; i < 240 && !play->failPhysics; ++i)
+        h.step();
+    ASSERT_NE(play->failPhysics, nullptr);
+    ASSERT_NE(play->failPhysics->world, nullptr);
+    h.stepSeconds(0.5f);
+    auto bodies = [&] {
+        std::vector<float> at;
+        for (const b2Body* b = play->failPhysics->world->GetBodyList(); b; b = b->GetNext())
+            at.insert(at.end(), {b->GetPosition().x, b->GetPosition().y, b->GetAngle()});
+        return at;
+    };
+    play->pauseResumeChildren(play, false, false);
+    const std::vector<float> before = bodies();
+    h.stepSeconds(2);
+    EXPECT_EQ(bodies(), before);
+    play->pauseResumeChildren(play, true, false);
+    h.stepSeconds(1);
+    EXPECT_NE(bodies(), before);
 }
 
 TEST_F(PausingTest, PauseButtonOnlyPausesARunThatCanBePaused) {
