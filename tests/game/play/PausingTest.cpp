@@ -103,7 +103,15 @@ class PausingTest : public PlayTest {
     }
     // Loses the run and waits for the fail cut-scene's armature.
     void loseToCutScene() {
-        tapWrong();
+        // A plain cut-scene that ends in the offer or the results, whatever this process has
+        // shown before (some themed ones undo the fail).
+        if (!play->nextFailEvent)
+            play->forceNextFailEvent(1, 0, 0);
+        // A character that any tap sends the right way (sub-kind 13) may stand in front.
+        for (int i = 0; i < 4 && !play->isFailing; ++i) {
+            tapWrong();
+            h.step();
+        }
         ASSERT_TRUE(play->isFailing);
         for (int i = 0; i < 120 && !play->failArmature; ++i)
             h.step();
@@ -223,7 +231,7 @@ TEST_F(PausingTest, ResumingWhileACutScenePlaysSkipsTheCountdown) {
 TEST_F(PausingTest, APausedPhysicsCutSceneStandsStill) {
     startRun();
     play->forceNextFailEvent(6, 0, 2);
-    tapWrong();
+    loseToCutScene();
     for (int i = 0; i < 240 && !play->failPhysics; ++i)
         h.step();
     ASSERT_NE(play->failPhysics, nullptr);
