@@ -161,7 +161,8 @@ std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
     if (!play->isTitleGone) {
         wait_ = uniform(0.4, 0.9);
         ++taps_;
-        return eng::Vec2{320, 480};
+        // Below the title picture, clear of the boost button in the middle of the screen.
+        return eng::Vec2{320, 700};
     }
     const Hero* front = play->queue[0];
     if (!front)

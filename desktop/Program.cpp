@@ -127,6 +127,8 @@ void Run::enterBackground() {
     inBackground_ = true;
     eng::Director::shared().cancelAllTouches();
     app_.applicationDidEnterBackground();
+    // The phone's host tells the game as well, so that a running game pauses.
+    notify("PauseNative", {}, {});
 }
 
 void Run::enterForeground() {
@@ -134,6 +136,7 @@ void Run::enterForeground() {
         return;
     inBackground_ = false;
     app_.applicationWillEnterForeground();
+    notify("ResumeNative", {}, {});
 }
 
 Run::~Run() {

@@ -67,6 +67,13 @@ void forEachPoolSlot(GNGameInfo& info, F f) {
     for (auto& hero : info.heroOthers)
         f(hero);
 }
+
+// A node and everything under it run again (the pause flag stays with a node that changes scene).
+void resumeSubtree(eng::Node* node) {
+    node->resume();
+    for (const eng::Ref<eng::Node>& child : node->children())
+        resumeSubtree(child.get());
+}
 }  // namespace
 
 void GNGameInfo::detachHeroPool() {
@@ -77,6 +84,8 @@ void GNGameInfo::detachHeroPool() {
             return;
         hero->retain();
         hero->removeFromParent(true);
+        // Characters leaving a paused scene (the pause screen's home and restart) run in the next.
+        resumeSubtree(hero.get());
     });
     isPoolDetached = true;
 }

@@ -20,6 +20,21 @@ void ADWatchFailed() {
         _gPlayLayer->advertFailed();
 }
 
+void PauseNative() {
+    if (_gPlayLayer)
+        _gPlayLayer->pauseNative();
+}
+
+void ResumeNative() {
+    if (_gPlayLayer)
+        _gPlayLayer->resumeNative();
+}
+
+void BackKeyPushed() {
+    if (_gPlayLayer)
+        _gPlayLayer->popScene();
+}
+
 void EveryPlaySupport() {
     eng::log("EveryPlaySupport");
 }

@@ -11,6 +11,12 @@ void ADEnable();
 void ADWatchFinish();
 void ADWatchFailed();
 
+// The host sends the application to the background (a running game pauses) / brings it back.
+void PauseNative();
+void ResumeNative();
+// The phone's back key: closes the top overlay, pauses a run, or lets the host end the game.
+void BackKeyPushed();
+
 // The host's game-play recording service is available / can record.
 void EveryPlaySupport();
 void EveryPlayRecordSupport();

@@ -6,6 +6,7 @@
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/OverlayControls.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -15,7 +16,7 @@ class GNUserInfo;
 // coin pops out with the amount, the panel's balance is refreshed, and the panel goes back to
 // where it was. One reward runs at a time; while it runs, the results screen's home button, the
 // back key and the ranking table's slide-in wait.
-class PiggyGiveCoin : public eng::Node {
+class PiggyGiveCoin : public eng::Node, public CoinRewardState {
   public:
     static constexpr int kZOrder = 72;
 
@@ -30,6 +31,7 @@ class PiggyGiveCoin : public eng::Node {
     void endReward();
     void UnvisibleSprite(eng::Node* node);
     void PlayEfSound(const std::string& name);
+    bool isRewardRunning() const override { return isRewarding; }
 
     // Set while a reward animation runs.
     bool isRewarding = false;

@@ -249,18 +249,3 @@ bool PlayLayer::openRankTable() {
     overlayList.push_back(table);
     return true;
 }
-
-bool PlayLayer::isCoinRewardRunning() const {
-    return piggyGiveCoin && piggyGiveCoin->isRewarding;
-}
-
-bool PlayLayer::backKeyOnRankTable(eng::Object* overlay) {
-    if (!overlay || !rankTable || overlay != rankTable)
-        return false;
-    // Held: taking it off the list may drop the list's reference.
-    eng::Ref<RankTable> table = eng::retainIfOwned(rankTable);
-    std::erase_if(overlayList,
-                  [&](const eng::Ref<eng::Object>& entry) { return entry.get() == table.get(); });
-    table->menuCallBack(table->backButton.get());
-    return true;
-}

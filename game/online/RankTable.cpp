@@ -216,6 +216,10 @@ void RankTable::menuCallBack(eng::Object* sender) {
     }
 }
 
+void RankTable::pressBackButton() {
+    menuCallBack(backButton.get());
+}
+
 void RankTable::freeMe() {
     _gIsDPScoreChanged = isScoreShown;
     PlayLayer* play = _gPlayLayer;

@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TableView.h"
 #include "game/online/RankTableCellDataSource.h"
+#include "game/screens/OverlayControls.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -19,7 +20,7 @@ class GNUserInfo;
 // The weekly ranking table: a modal panel that slides down over the play scene with the
 // service's weekly ranking, the player's own weekly rank and best, and this run's score. Its
 // back button (and the back key) slide it up again and remove it.
-class RankTable : public eng::Layer {
+class RankTable : public eng::Layer, public BackKeyOverlay {
   public:
     static constexpr int kZOrder = 62;
     static constexpr int kTouchPriority = -134;
@@ -32,6 +33,8 @@ class RankTable : public eng::Layer {
     void showHidePannel(bool show);
     void ShowPannelWithDelay();
     void menuCallBack(eng::Object* sender);
+    // The back key closes the table as its back button does.
+    void pressBackButton() override;
     void freeMe();
     void myScoreChangeCheck();
     void layoutPannel() {}

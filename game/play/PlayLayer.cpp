@@ -102,6 +102,7 @@ bool PlayLayer::init() {
     initHero();
     initMaker();
     initUI();
+    initMenu();
 
     if (_gIsRestart) {
         isTitleGone = true;
@@ -118,6 +119,7 @@ bool PlayLayer::init() {
     if (_gIsForceWarning)
         makeWarning(true);
     _gIsForceWarning = false;
+    offerBoost();
     _gIsRestart = false;
     initOnlineService();
     return true;
@@ -138,6 +140,8 @@ void PlayLayer::restoreFromPendingAdvert() {
     _gWideValue = std::clamp(userInfo->env[11] / 10.0f, 0.0f, 20.0f);
     if (userInfo->env[14] == 0)
         _gADContinueCount += 1;
+    else
+        isBoosted = true;
 }
 
 PlayLayer::~PlayLayer() {
@@ -145,6 +149,8 @@ PlayLayer::~PlayLayer() {
     unscheduleAllSelectors();
     if (_gPlayLayer == this)
         _gPlayLayer = nullptr;
+    if (boostButton)
+        boostButton->removeAllChildren(true);
     overlayList.clear();
     if (warningSprite)
         warningSprite->removeAllChildren(true);

@@ -21,6 +21,7 @@
 class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
+class PauseLayer;
 class PiggyGiveCoin;
 class PiggyPannel;
 class RankTable;
@@ -145,6 +146,26 @@ class PlayLayer : public eng::Layer {
     eng::Ref<eng::Menu> continueMenu;
     eng::Ref<eng::MenuItem> continueButtons[2];
 
+    // The play menu (the pause button) and the boost offered on the title.
+    void initMenu();
+    void offerBoost();
+    void initBoostMenu();
+    void boostMenuCallBack(eng::Object* sender);
+    int boostCap = 0;
+    int boostHalfCap = 0;
+    eng::Node* boostLabels[2] = {};
+
+    // Scene pausing, the pause screen and the back key.
+    void pauseResumeChildren(eng::Node* node, bool resume, bool immediate);
+    void LazyResumeAction();
+    void openPauseScreen();
+    void menuCallBack(eng::Object* sender);
+    void popScene();
+    // The host sends the application to the background / brings it back.
+    void pauseNative();
+    void resumeNative();
+    PauseLayer* pauseLayer = nullptr;
+
     // Door and UFO.
     void underDoorAction(bool closeAfter);
     void UfoBeamAction();
@@ -185,9 +206,6 @@ class PlayLayer : public eng::Layer {
     // The coin reward of the piggy bank is playing (the back key and the results screen's home
     // button wait for it).
     bool isCoinRewardRunning() const;
-    // The back key on `overlay` when it is the ranking table: takes it off overlayList and
-    // presses its back button. False for any other overlay.
-    bool backKeyOnRankTable(eng::Object* overlay);
     // Carries the client's delayed checks (login time-out, automatic login), apart from the
     // scene's own actions.
     eng::Node* onlineTimer = nullptr;
@@ -349,5 +367,7 @@ class PlayLayer : public eng::Layer {
     void introRunsOnItsOwn();
     void introStirsTheQueue();
     void restoreFromPendingAdvert();
+    void setSubtreePaused(eng::Node* node, bool paused);
+    void startResumeCountdown();
     void fadeMusic();
 };

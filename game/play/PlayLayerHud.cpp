@@ -57,6 +57,9 @@ eng::AtlasLabel* addScoreFont(eng::Node* parent, const std::string& text, int z)
     eng::Ref<eng::AtlasLabel> label = eng::AtlasLabel::create(text, "toilet_font.png", 8, 13, '0');
     if (!label)
         return nullptr;
+    // Pixel digits: the countdown shows them up to 12 times their size.
+    if (label->texture())
+        label->texture()->setAliasTexParameters();
     label->setScale(kArtScale);
     parent->addChild(label, z);
     return label.get();

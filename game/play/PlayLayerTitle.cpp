@@ -95,6 +95,7 @@ void PlayLayer::hideTitleUIDone() {
         boostMenu->removeFromParent(true);
         boostMenu = nullptr;
         boostButton = nullptr;
+        boostLabels[0] = boostLabels[1] = nullptr;
     }
 }
 
@@ -117,6 +118,8 @@ void PlayLayer::startGame() {
     // never reported back must not resume later for free.
     userInfo->env[8] = 0;
     userInfo->updateENV();
+    // Nor may a late answer to it change the run now under way.
+    isAdvertAwaited = false;
     gameInfo->isPlayTimeHeld = false;
     isStarted = true;
     _gIsAD = false;

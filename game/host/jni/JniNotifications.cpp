@@ -18,6 +18,18 @@ JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ADWatchFailed(JNIEnv*, j
     ADWatchFailed();
 }
 
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_PauseNative(JNIEnv*, jclass) {
+    PauseNative();
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_ResumeNative(JNIEnv*, jclass) {
+    ResumeNative();
+}
+
+JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_BackKeyPushed(JNIEnv*, jclass) {
+    BackKeyPushed();
+}
+
 JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_EveryPlaySupport(JNIEnv*, jclass) {
     EveryPlaySupport();
 }

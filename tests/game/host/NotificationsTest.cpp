@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 namespace {
 
 // The notifications only log (and ADEnable marks the advertisement ready); none needs a play
-// scene or calls the host.
+// scene or calls the host, and those that act on the play scene do nothing without one.
 TEST(NotificationsTest, WriteTheirLogLinesWithoutAPlayScene) {
     ASSERT_EQ(_gPlayLayer, nullptr);
     struct Case {
@@ -30,6 +30,9 @@ TEST(NotificationsTest, WriteTheirLogLinesWithoutAPlayScene) {
         {"TakeSnapShot", [] { TakeSnapShot(); }, {}},
         {"CloudLoadFinished", [] { CloudLoadFinished(1); }, {"CloudLoadFinished : 1"}},
         {"CloudSaveFinished", [] { CloudSaveFinished(-5); }, {"CloudSaveFinished : -5"}},
+        {"PauseNative", [] { PauseNative(); }, {}},
+        {"ResumeNative", [] { ResumeNative(); }, {}},
+        {"BackKeyPushed", [] { BackKeyPushed(); }, {}},
     };
     RecordingHost host;
     ScopedHost scope(&host);

@@ -97,7 +97,7 @@ TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
     EXPECT_FLOAT_EQ(_gTargetVolume, 1);
 }
 
-TEST_F(PiggyAndTableTest, TheBackKeyClosesOnlyTheRankingTable) {
+TEST_F(PiggyAndTableTest, TheBackKeyWaitsForTheCoinRewardThenClosesTheRankingTableThenGoesHome) {
     startAvailable();
     logIn();
     play->FinishGame();
@@ -106,16 +106,29 @@ TEST_F(PiggyAndTableTest, TheBackKeyClosesOnlyTheRankingTable) {
     RankTable* table = play->rankTable;
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(play->overlayList.size(), 2u);
-    EXPECT_FALSE(play->backKeyOnRankTable(play->overlayList.front().get())) << "the results";
-    EXPECT_FALSE(play->backKeyOnRankTable(nullptr));
+    h.stepSeconds(1);
+
+    // A coin reward over the ranking table: the back key does nothing while it plays.
+    ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
+    ASSERT_TRUE(play->isCoinRewardRunning());
+    ASSERT_TRUE(h.notify("BackKeyPushed").ok);
+    EXPECT_EQ(play->rankTable, table);
+    EXPECT_EQ(play->overlayList.size(), 2u);
+    h.stepSeconds(2.5f);
+    ASSERT_FALSE(play->isCoinRewardRunning());
+
     h.audio->clearEvents();
-    EXPECT_TRUE(play->backKeyOnRankTable(play->overlayList.back().get()));
+    ASSERT_TRUE(h.notify("BackKeyPushed").ok);
     ASSERT_EQ(play->overlayList.size(), 1u);
     EXPECT_EQ(play->overlayList.front().get(), play->finishLayer);
     EXPECT_EQ(effectsPlayed("ButtonSub.mp3"), 1);
     h.stepSeconds(0.6f);
     EXPECT_EQ(play->rankTable, nullptr);
-    EXPECT_NE(play->finishLayer, nullptr);
+    EXPECT_EQ(_gPlayLayer, play) << "the results screen stays";
+
+    ASSERT_TRUE(h.notify("BackKeyPushed").ok);
+    EXPECT_NE(_gPlayLayer, play) << "the second press goes home";
+    EXPECT_EQ(h.host.countOf("JavaCloseGame"), 0);
 }
 
 TEST_F(PiggyAndTableTest, TableWaitsForACoinRewardToEndBeforeSlidingIn) {

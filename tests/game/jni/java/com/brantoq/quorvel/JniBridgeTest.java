@@ -39,6 +39,14 @@ public final class JniBridgeTest {
         expectLog("ADEnable", "AAAAA : CAN0-1");
         check(Quorvel.testIsAD(), "ADEnable sets _gIsAD");
 
+        // Without a play scene the pausing notifications and the back key do nothing.
+        Quorvel.PauseNative();
+        expectLog("PauseNative");
+        Quorvel.ResumeNative();
+        expectLog("ResumeNative");
+        Quorvel.BackKeyPushed();
+        expectLog("BackKeyPushed");
+
         Quorvel.EveryPlaySupport();
         expectLog("EveryPlaySupport", "EveryPlaySupport");
         Quorvel.EveryPlayRecordSupport();

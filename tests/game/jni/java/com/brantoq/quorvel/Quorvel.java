@@ -47,6 +47,9 @@ public final class Quorvel {
     public static native void ADEnable();
     public static native void ADWatchFinish();
     public static native void ADWatchFailed();
+    public static native void PauseNative();
+    public static native void ResumeNative();
+    public static native void BackKeyPushed();
     public static native void EveryPlaySupport();
     public static native void EveryPlayRecordSupport();
     public static native void SetADHeight(int height);

@@ -1,0 +1,136 @@
+#include "game/screens/PauseLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "game/app/GameSound.h"
+#include "game/data/GNGameInfo.h"
+#include "game/data/GNUserInfo.h"
+#include "game/data/Globals.h"
+#include "game/data/PixelArt.h"
+#include "game/play/PlayLayer.h"
+
+namespace {
+
+eng::Ref<eng::Sprite> pixelSprite(const std::string& file, float scale) {
+    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
+    if (sprite) {
+        g_alise(sprite.get());
+        sprite->setScale(scale);
+    }
+    return sprite;
+}
+
+void playEffect(const char* file) {
+    playGameEffect(file);
+}
+
+}  // namespace
+
+eng::Ref<PauseLayer> PauseLayer::create() {
+    eng::Ref<PauseLayer> layer = eng::makeRef<PauseLayer>();
+    if (!layer->init())
+        return nullptr;
+    return layer;
+}
+
+PauseLayer::~PauseLayer() {
+    removeAllChildren(true);
+}
+
+bool PauseLayer::init() {
+    if (!eng::Layer::init())
+        return false;
+    gameInfo = GNGameInfo::sharedGameInfo();
+    userInfo = GNUserInfo::sharedUserInfo();
+    dimming = eng::Sprite::create("fadeout.png");
+    if (dimming) {
+        dimming->setOpacity(0);
+        addChild(dimming);
+    }
+    panel = pixelSprite("pause_base.png", 4);
+    if (panel) {
+        panel->setPosition({0, 55});
+        addChild(panel);
+    }
+    initMenu();
+    return true;
+}
+
+void PauseLayer::initMenu() {
+    auto button = [this](const std::string& name) -> eng::Ref<eng::MenuItem> {
+        // The item carries the scale, so its touch area is the picture as drawn.
+        eng::Ref<eng::Sprite> up = pixelSprite("btn_" + name + "_0.png", 1);
+        eng::Ref<eng::Sprite> down = pixelSprite("btn_" + name + "_1.png", 1);
+        if (!up || !down)
+            return nullptr;
+        eng::Ref<eng::MenuItem> item = eng::MenuItem::create(
+            up, down, [this](eng::MenuItem* sender) { menuCallBack(sender); });
+        if (item)
+            item->setScale(4);
+        return item;
+    };
+    auto menuOf = [](std::vector<eng::Ref<eng::MenuItem>> items) {
+        std::erase(items, nullptr);
+        return eng::Menu::create(std::move(items));
+    };
+
+    resumeButton = button("return");
+    resumeMenu = menuOf({resumeButton});
+    resumeMenu->setPosition({0, -200});
+    addChild(resumeMenu, 30);
+
+    homeButton = button("pauhome");
+    restartButton = button("paures");
+    choiceMenu = menuOf({homeButton, restartButton});
+    choiceMenu->alignItemsHorizontallyWithPadding(30);
+    choiceMenu->setPosition({0, 50});
+    addChild(choiceMenu);
+}
+
+void PauseLayer::onEnter() {
+    eng::Layer::onEnter();
+    if (dimming)
+        dimming->run(eng::act::fadeTo(0.3f, 120));
+    eng::log("ENTER TRFIN");
+}
+
+void PauseLayer::menuCallBack(eng::Object* sender) {
+    if (!sender)
+        return;
+    if (sender == resumeButton.get())
+        resumeGame();
+    else if (sender == homeButton.get())
+        leaveGame(false);
+    else if (sender == restartButton.get())
+        leaveGame(true);
+}
+
+void PauseLayer::resumeGame() {
+    PlayLayer* play = _gPlayLayer;
+    if (!parent() || !play)
+        return;
+    // Resuming takes this screen out of the play scene, which may hold its last reference.
+    eng::Ref<PauseLayer> keep(this);
+    play->pauseResumeChildren(play, true, false);
+    playEffect("ButtonSub.mp3");
+    std::erase_if(play->overlayList,
+                  [this](const eng::Ref<eng::Object>& o) { return o.get() == this; });
+}
+
+void PauseLayer::leaveGame(bool restart) {
+    if (!parent() || !_gPlayLayer)
+        return;
+    eng::Ref<PauseLayer> keep(this);
+    if (!restart) {
+        // A pending advertisement given up by going home must not come back at the next start
+        // of the program.
+        userInfo->env[8] = 0;
+        userInfo->updateENV();
+    }
+    _gIsRestart = restart;
+    PlayLayer::restartScene();
+    playEffect("ButtonMinor.mp3");
+}
