@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/actors/Hero.h"
+#include "game/data/Globals.h"
+#include "game/online/PiggyPannel.h"
 #include "game/online/RankTable.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/FinishLayer.h"
@@ -18,6 +20,9 @@ constexpr double kMargin = 0.5;
 // The seed of the player's own generator differs from the game's seed, so the two sequences
 // never line up.
 constexpr unsigned kSeedSalt = 0x9e3779b9u;
+
+// The message-box row that invites a login to the reward service.
+constexpr int kLoginInvitationRow = 14;
 
 eng::Vec2 pointFor(int type) {
     switch (type) {
@@ -97,8 +102,10 @@ std::optional<eng::Vec2> Autoplayer::answerMessage(const PlayLayer& play) {
     messageSeen_ = false;
     wait_ = uniform(0.5, 1.0);
     ++taps_;
-    // Invitations and update offers are declined; notices are acknowledged.
-    const bool declines = cancel && cancel->isEnabled() && cancel->isVisible();
+    // The login invitation is taken; other choices (update offers, retries) are declined and
+    // notices acknowledged.
+    const bool declines =
+        box->row != kLoginInvitationRow && cancel && cancel->isEnabled() && cancel->isVisible();
     return centreOf(declines ? cancel : ok);
 }
 
@@ -121,6 +128,24 @@ std::optional<eng::Vec2> Autoplayer::closeRanking(const PlayLayer& play) {
     wait_ = uniform(0.5, 1.0);
     ++taps_;
     return centreOf(table->backButton.get());
+}
+
+std::optional<eng::Vec2> Autoplayer::askForLogin(const PlayLayer& play) {
+    const PiggyPannel* piggy = play.piggyPannel;
+    if (loginAsked_ || !_gIsDonPushAvail || _gIsDonPush || !piggy || !piggy->isShown ||
+        !piggy->piggyButton || !piggy->piggyButton->isEnabled())
+        return std::nullopt;
+    if (piggy->slideNode && piggy->slideNode->numberOfRunningActions() > 0) {
+        // Still sliding in.
+        wait_ = 0.2;
+        return eng::Vec2{-1, -1};
+    }
+    // Once per program run, as a person who wants the rewards would: the piggy button opens
+    // the login invitation, which answerMessage then takes. A remembered login needs no more.
+    loginAsked_ = true;
+    wait_ = uniform(0.5, 1.0);
+    ++taps_;
+    return centreOf(piggy->piggyButton.get());
 }
 
 double Autoplayer::uniform(double lo, double hi) {
@@ -159,6 +184,8 @@ std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
     if (play->isPaused || play->isTitleLeaving)
         return std::nullopt;
     if (!play->isTitleGone) {
+        if (std::optional<eng::Vec2> p = askForLogin(*play))
+            return p->x < 0 ? std::nullopt : p;
         wait_ = uniform(0.4, 0.9);
         ++taps_;
         // Below the title picture, clear of the boost button in the middle of the screen.

@@ -13,8 +13,9 @@ class Node;
 // A player for demos, soaks and benchmarks: it looks at the play scene the way a person would,
 // waits a human-like moment, and taps the right place for the front character with the given
 // accuracy (a wrong place otherwise). It dismisses the title and the how-to picture too, answers
-// the continue offer, message boxes and the ranking table, and leaves the results screen for home.
-// Its draws come from a generator of its own, so the game's draws stay those of the seed.
+// the continue offer, message boxes and the ranking table, logs in to the reward service, and
+// leaves the results screen for home. Its draws come from a generator of its own, so the game's
+// draws stay those of the seed.
 class Autoplayer {
   public:
     Autoplayer(double accuracy, unsigned seed);
@@ -37,10 +38,13 @@ class Autoplayer {
     // table: looked at, then closed with its back button.
     std::optional<eng::Vec2> answerMessage(const PlayLayer& play);
     std::optional<eng::Vec2> closeRanking(const PlayLayer& play);
+    // On the title, while the reward service is available and not logged in: the piggy button.
+    std::optional<eng::Vec2> askForLogin(const PlayLayer& play);
     static std::optional<eng::Vec2> centreOf(const eng::Node* node);
     bool resultsSeen_ = false;
     bool messageSeen_ = false;
     bool rankingSeen_ = false;
+    bool loginAsked_ = false;
 
     double accuracy_;
     std::mt19937 gen_;

@@ -209,7 +209,10 @@ TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysR
             EXPECT_NE(summary.find(c.end), std::string::npos) << summary;
         else
             EXPECT_NE(output.find(" log ENTER TRFIN\n"), std::string::npos);
-        EXPECT_TRUE(printed("31 sound effect ButtonHard.mp3")) << "the title is dismissed";
+        EXPECT_NE(output.find(" sound effect ButtonHard.mp3\n"), std::string::npos)
+            << "the title is dismissed";
+        // A fresh data folder: the player logs in to the simulated reward service first.
+        EXPECT_NE(output.find(" notify SetDPLogin "), std::string::npos);
         int score = -1;
         size_t at = summary.find("score ");
         ASSERT_NE(at, std::string::npos) << summary;
