@@ -22,12 +22,6 @@ constexpr eng::Color3 kPressedTint{166, 166, 166};
 constexpr float kLoggedOutX = 220;
 constexpr float kHiddenX = 400;
 
-eng::Ref<eng::Sprite> nearestSprite(const std::string& file) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    g_alise(sprite.get());
-    return sprite;
-}
-
 }  // namespace
 
 eng::Ref<PiggyPannel> PiggyPannel::create() {
@@ -85,7 +79,7 @@ bool PiggyPannel::init() {
         addChild(dot, 0);
     }
 
-    bar = nearestSprite("donpush_coinbar.png");
+    bar = pixelSprite("donpush_coinbar.png");
     if (bar) {
         bar->setScale(4);
         bar->setAnchorPoint({0, 0.5f});
@@ -101,7 +95,7 @@ bool PiggyPannel::init() {
     if (!_gIsDonPush)
         barNode->setScaleX(0);
 
-    bubble = nearestSprite("donpush_text.png");
+    bubble = pixelSprite("donpush_text.png");
     if (bubble) {
         bubble->setScale(0);
         bubble->setAnchorPoint({1, 0});
@@ -112,8 +106,8 @@ bool PiggyPannel::init() {
     talkPiggy();
 
     auto handler = [this](eng::MenuItem* sender) { menuCallBack(sender); };
-    eng::Ref<eng::Sprite> piggyUp = nearestSprite("100btn_actdp_0.png");
-    eng::Ref<eng::Sprite> piggyDown = nearestSprite("100btn_actdp_1.png");
+    eng::Ref<eng::Sprite> piggyUp = pixelSprite("100btn_actdp_0.png");
+    eng::Ref<eng::Sprite> piggyDown = pixelSprite("100btn_actdp_1.png");
     if (piggyUp && piggyDown) {
         piggyDown->setColor(kPressedTint);
         piggyButton = eng::MenuItem::create(piggyUp, piggyDown, handler);
@@ -121,8 +115,8 @@ bool PiggyPannel::init() {
         piggyMenu->setPosition({-15, 0});
         slideNode->addChild(piggyMenu, 30);
     }
-    eng::Ref<eng::Sprite> barUp = nearestSprite("donpush_coinbar.png");
-    eng::Ref<eng::Sprite> barDown = nearestSprite("donpush_coinbar.png");
+    eng::Ref<eng::Sprite> barUp = pixelSprite("donpush_coinbar.png");
+    eng::Ref<eng::Sprite> barDown = pixelSprite("donpush_coinbar.png");
     if (barUp && barDown) {
         barDown->setColor(kPressedTint);
         barButton = eng::MenuItem::create(barUp, barDown, handler);

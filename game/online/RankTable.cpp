@@ -24,15 +24,6 @@ using namespace eng::act;
 constexpr float kShownY = 30;
 constexpr float kHiddenY = 960;
 
-eng::Ref<eng::Sprite> nearestSprite(const std::string& file, float scale) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    if (sprite) {
-        g_alise(sprite.get());
-        sprite->setScale(scale);
-    }
-    return sprite;
-}
-
 void playEffect(const char* file) {
     eng::Director::shared().audio().playEffect(file, false);
 }
@@ -102,7 +93,7 @@ bool RankTable::init() {
         content->addChild(table, 0);
     }
 
-    base = nearestSprite("weekrank_base_1.png", 4);
+    base = pixelSprite("weekrank_base_1.png", 4);
     if (base)
         content->addChild(base, 1);
 
@@ -118,7 +109,7 @@ bool RankTable::init() {
         return label;
     };
     auto unitSprite = [this](eng::Vec2 position) {
-        eng::Ref<eng::Sprite> unit = nearestSprite("font_meter.png", 3);
+        eng::Ref<eng::Sprite> unit = pixelSprite("font_meter.png", 3);
         if (unit) {
             unit->setAnchorPoint({1, 0.5f});
             unit->setPosition(position);
@@ -134,8 +125,8 @@ bool RankTable::init() {
 
     myScoreChangeCheck();
 
-    eng::Ref<eng::Sprite> up = nearestSprite("btn_weekrank_back_0.png", 1);
-    eng::Ref<eng::Sprite> down = nearestSprite("btn_weekrank_back_1.png", 1);
+    eng::Ref<eng::Sprite> up = pixelSprite("btn_weekrank_back_0.png", 1);
+    eng::Ref<eng::Sprite> down = pixelSprite("btn_weekrank_back_1.png", 1);
     if (up && down) {
         backButton = eng::MenuItem::create(up, down,
                                            [this](eng::MenuItem* sender) { menuCallBack(sender); });

@@ -21,6 +21,7 @@
 #include "game/host/Host.h"
 #include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/PixelButton.h"
 
 namespace {
 
@@ -29,15 +30,6 @@ using namespace eng::act;
 using LeaderboardSettings::kRunsBoard;
 using LeaderboardSettings::kScoreBoard;
 using LeaderboardSettings::kSocialPage;
-
-eng::Ref<eng::Sprite> pixelSprite(const std::string& file, float scale = 4) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    if (sprite) {
-        g_alise(sprite.get());
-        sprite->setScale(scale);
-    }
-    return sprite;
-}
 
 eng::Ref<eng::AtlasLabel> scoreFont(int value, float scale) {
     char text[16];
@@ -87,7 +79,7 @@ bool FinishLayer::init() {
         dimming->setOpacity(0);
         addChild(dimming);
     }
-    panel = pixelSprite("pause_base.png");
+    panel = pixelSprite("pause_base.png", 4);
     if (panel) {
         panel->setPosition({0, 55});
         addChild(panel);
@@ -121,7 +113,7 @@ bool FinishLayer::init() {
 }
 
 void FinishLayer::initObject() {
-    if (eng::Ref<eng::Sprite> base = pixelSprite("result_base.png"))
+    if (eng::Ref<eng::Sprite> base = pixelSprite("result_base.png", 4))
         content->addChild(base);
     scoreLabel = scoreFont(runScore(), 4);
     if (scoreLabel) {
@@ -133,7 +125,7 @@ void FinishLayer::initObject() {
         bestLabel->setPosition({85, 140});
         content->addChild(bestLabel);
     }
-    stamp = pixelSprite("result_new.png");
+    stamp = pixelSprite("result_new.png", 4);
     if (stamp) {
         stamp->setPosition({85, 190});
         stamp->setOpacity(0);
@@ -154,25 +146,12 @@ void FinishLayer::initObject() {
 }
 
 void FinishLayer::initMenu() {
-    auto button = [this](const std::string& name) -> eng::Ref<eng::MenuItem> {
-        // The item carries the scale, so its touch area is the picture as drawn.
-        eng::Ref<eng::Sprite> up = pixelSprite("btn_" + name + "_0.png", 1);
-        eng::Ref<eng::Sprite> down = pixelSprite("btn_" + name + "_1.png", 1);
-        if (!up || !down)
-            return nullptr;
-        eng::Ref<eng::MenuItem> item = eng::MenuItem::create(
-            up, down, [this](eng::MenuItem* sender) { menuCallBack(sender); });
-        if (item)
-            item->setScale(4);
-        return item;
-    };
-    auto menuOf = [](std::vector<eng::Ref<eng::MenuItem>> items) {
-        std::erase(items, nullptr);
-        return eng::Menu::create(std::move(items));
+    auto button = [this](const std::string& name) {
+        return pixelButton(name, 4, [this](eng::MenuItem* sender) { menuCallBack(sender); });
     };
 
     homeButton = button("home");
-    homeMenu = menuOf({homeButton});
+    homeMenu = menuOfPresent({homeButton});
     homeMenu->setPosition({10, -120});
     content->addChild(homeMenu, 30);
     if (_gIsDonPush && homeButton) {
@@ -182,7 +161,7 @@ void FinishLayer::initMenu() {
     }
 
     shareButton = button("share");
-    shareMenu = menuOf({shareButton});
+    shareMenu = menuOfPresent({shareButton});
     shareMenu->setPosition({5, -365});
     content->addChild(shareMenu, 30);
 
@@ -199,14 +178,14 @@ void FinishLayer::initMenu() {
     rollButton->setScale(4);
     rollButton->setAnchorPoint({0, 0.5f});
     rollButton->setOpacity(0);
-    rollMenu = menuOf({rollButton});
+    rollMenu = menuOfPresent({rollButton});
     rollMenu->setPosition({-320, 0});
     addChild(rollMenu, 30);
 
     isRatedAtCreation = userInfo->env[3] > 0;
     moreButton = button("moregame");
     rateButton = button(isRatedAtCreation ? "fb" : "review");
-    drawerMenu = menuOf({moreButton, rateButton});
+    drawerMenu = menuOfPresent({moreButton, rateButton});
     drawerMenu->alignItemsHorizontallyWithPadding(30);
     drawerMenu->setPosition({-25, 0});
     drawerMenu->setEnabled(false);

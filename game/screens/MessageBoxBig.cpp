@@ -19,12 +19,6 @@ using namespace eng::act;
 
 constexpr eng::Color3 kTextColour{91, 34, 26};
 
-eng::Ref<eng::Sprite> nearestSprite(const std::string& file) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    g_alise(sprite.get());
-    return sprite;
-}
-
 }  // namespace
 
 eng::Ref<MessageBoxBig> MessageBoxBig::create(int row) {
@@ -97,7 +91,7 @@ void MessageBoxBig::initPannel() {
     }
     container->setPosition(centre);
     eng::Size box{0, 0};
-    panel = nearestSprite("popup_base_chest.png");
+    panel = pixelSprite("popup_base_chest.png");
     if (panel) {
         panel->setScale(4);
         container->addChild(panel, 1);
@@ -123,8 +117,8 @@ void MessageBoxBig::initMenu() {
         char normal[32], pressed[32];
         std::snprintf(normal, sizeof normal, "check_%d_0.png", i);
         std::snprintf(pressed, sizeof pressed, "check_%d_1.png", i);
-        eng::Ref<eng::Sprite> up = nearestSprite(normal);
-        eng::Ref<eng::Sprite> down = nearestSprite(pressed);
+        eng::Ref<eng::Sprite> up = pixelSprite(normal);
+        eng::Ref<eng::Sprite> down = pixelSprite(pressed);
         if (!up || !down)
             continue;
         buttons[i] = eng::MenuItem::create(up, down,

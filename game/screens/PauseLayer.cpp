@@ -11,17 +11,9 @@
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/PixelButton.h"
 
 namespace {
-
-eng::Ref<eng::Sprite> pixelSprite(const std::string& file, float scale) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    if (sprite) {
-        g_alise(sprite.get());
-        sprite->setScale(scale);
-    }
-    return sprite;
-}
 
 void playEffect(const char* file) {
     playGameEffect(file);
@@ -60,31 +52,18 @@ bool PauseLayer::init() {
 }
 
 void PauseLayer::initMenu() {
-    auto button = [this](const std::string& name) -> eng::Ref<eng::MenuItem> {
-        // The item carries the scale, so its touch area is the picture as drawn.
-        eng::Ref<eng::Sprite> up = pixelSprite("btn_" + name + "_0.png", 1);
-        eng::Ref<eng::Sprite> down = pixelSprite("btn_" + name + "_1.png", 1);
-        if (!up || !down)
-            return nullptr;
-        eng::Ref<eng::MenuItem> item = eng::MenuItem::create(
-            up, down, [this](eng::MenuItem* sender) { menuCallBack(sender); });
-        if (item)
-            item->setScale(4);
-        return item;
-    };
-    auto menuOf = [](std::vector<eng::Ref<eng::MenuItem>> items) {
-        std::erase(items, nullptr);
-        return eng::Menu::create(std::move(items));
+    auto button = [this](const std::string& name) {
+        return pixelButton(name, 4, [this](eng::MenuItem* sender) { menuCallBack(sender); });
     };
 
     resumeButton = button("return");
-    resumeMenu = menuOf({resumeButton});
+    resumeMenu = menuOfPresent({resumeButton});
     resumeMenu->setPosition({0, -200});
     addChild(resumeMenu, 30);
 
     homeButton = button("pauhome");
     restartButton = button("paures");
-    choiceMenu = menuOf({homeButton, restartButton});
+    choiceMenu = menuOfPresent({homeButton, restartButton});
     choiceMenu->alignItemsHorizontallyWithPadding(30);
     choiceMenu->setPosition({0, 50});
     addChild(choiceMenu);

@@ -29,12 +29,6 @@ constexpr int kCharacterDrawOrder = 63;
 // The box of the screen, in design points, where taps step a slot.
 constexpr float kTapLeft = 90, kTapRight = 550, kTapBottom = 230, kTapTop = 850;
 
-eng::Ref<eng::Sprite> picture(const std::string& file) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    g_alise(sprite.get());
-    return sprite;
-}
-
 bool isEmptyPlace(int slot, int index) {
     return _gSelWho[slot * kSelWhoRowsPerLine + index][0] < 0;
 }
@@ -102,8 +96,8 @@ void QuorvelSel::initAnimation() {
 
 void QuorvelSel::initMenu() {
     auto button = [this](const std::string& name) {
-        eng::Ref<eng::Sprite> up = picture("btn_" + name + "_0.png");
-        eng::Ref<eng::Sprite> down = picture("btn_" + name + "_1.png");
+        eng::Ref<eng::Sprite> up = pixelSprite("btn_" + name + "_0.png");
+        eng::Ref<eng::Sprite> down = pixelSprite("btn_" + name + "_1.png");
         if (!up)
             return eng::Ref<eng::MenuItem>();
         if (down)

@@ -24,12 +24,6 @@ constexpr float kPressedShrink = 0.95f;
 // Draw order and place of the character select screen over the play scene.
 constexpr int kSelectDrawOrder = 62;
 
-eng::Ref<eng::Sprite> picture(const std::string& file) {
-    eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
-    g_alise(sprite.get());
-    return sprite;
-}
-
 std::string toggleFile(int option, int state, int pressed) {
     char file[32];
     std::snprintf(file, sizeof file, "btn_%d_%d_%d.png", option, state, pressed);
@@ -71,12 +65,12 @@ int SubOption::optionState(int index) const {
 
 void SubOption::initMenu() {
     auto item = [this](const std::string& normal, const std::string& pressed) {
-        eng::Ref<eng::Sprite> up = picture(normal);
+        eng::Ref<eng::Sprite> up = pixelSprite(normal);
         if (!up)
             return eng::Ref<eng::MenuItem>();
         // The item carries the scale, so its touch area is the picture as drawn.
         eng::Ref<eng::MenuItem> button = eng::MenuItem::create(
-            up, picture(pressed), [this](eng::MenuItem* sender) { menuCallBack(sender); });
+            up, pixelSprite(pressed), [this](eng::MenuItem* sender) { menuCallBack(sender); });
         if (button)
             button->setScale(kButtonScale);
         return button;
@@ -101,8 +95,8 @@ void SubOption::initNewMenu() {
     newMenu = eng::Menu::create();
     for (int i = 0; i < 2; ++i) {
         const std::string file = "btn_new_" + std::to_string(i) + ".png";
-        eng::Ref<eng::Sprite> up = picture(file);
-        eng::Ref<eng::Sprite> down = picture(file);
+        eng::Ref<eng::Sprite> up = pixelSprite(file);
+        eng::Ref<eng::Sprite> down = pixelSprite(file);
         if (!up || !down)
             continue;
         down->setColor(kPressedTint);
@@ -174,10 +168,10 @@ void SubOption::changeMenuImage(int position) {
         return;
     const int option = position - 1;
     const int state = optionState(option);
-    eng::Ref<eng::Sprite> up = picture(toggleFile(option, state, 0));
+    eng::Ref<eng::Sprite> up = pixelSprite(toggleFile(option, state, 0));
     if (up)
         mainItems[position]->setNormalImage(up);
-    mainItems[position]->setPressedImage(picture(toggleFile(option, state, 1)));
+    mainItems[position]->setPressedImage(pixelSprite(toggleFile(option, state, 1)));
 }
 
 void SubOption::newMenuCallBack(eng::Object* sender) {
