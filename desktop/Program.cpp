@@ -222,6 +222,7 @@ void Run::setUpAudio() {
     if (o_.headless) {
         eng::Ref<eng::RecordingAudio> recorder = eng::RecordingAudio::create();
         recorder->setObserver(soundTrace);
+        recorder->setKeepsEvents(false);
         recorder->setFileResolver(resolve);
         audio_ = recorder;
     } else {

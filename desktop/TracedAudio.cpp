@@ -3,6 +3,7 @@
 TracedAudio::TracedAudio(eng::Ref<eng::Audio> inner, eng::RecordingAudio::Observer observer)
     : inner_(std::move(inner)), recorder_(eng::RecordingAudio::create()) {
     recorder_->setObserver(std::move(observer));
+    recorder_->setKeepsEvents(false);
 }
 
 void TracedAudio::playBackgroundMusic(const std::string& file, bool loop) {

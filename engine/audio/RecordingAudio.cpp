@@ -1,5 +1,6 @@
 #include "engine/audio/RecordingAudio.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace eng {
@@ -54,8 +55,14 @@ void RecordingAudio::unloadEffect(const std::string& file) {
 int RecordingAudio::playEffect(const std::string& file, bool loop) {
     if (hasFileResolver())
         resolveFile(file);
+    if (effects_.size() >= kVoices) {
+        // Ids grow with time, so the map's order is the order the effects started in.
+        auto oldest = std::find_if(effects_.begin(), effects_.end(),
+                                   [](const auto& e) { return !e.second.loop; });
+        effects_.erase(oldest != effects_.end() ? oldest : effects_.begin());
+    }
     int id = nextEffectId_++;
-    effects_[id] = Effect{file, false};
+    effects_[id] = Effect{file, loop, false};
     record("effect " + file + (loop ? " loop" : ""));
     return id;
 }
@@ -102,7 +109,8 @@ std::vector<int> RecordingAudio::activeEffects() const {
 }
 
 void RecordingAudio::record(std::string event) {
-    events_.push_back(event);
+    if (keepsEvents_)
+        events_.push_back(event);
     if (observer_)
         observer_(event);
 }

@@ -18,7 +18,9 @@ namespace eng {
 // Every request is written, also one that changes nothing (a pause with no music). Volume changes
 // and preloading are state, not events. Names are written as the game gave them. With a resolver
 // set, a name it does not know is logged like a real backend would, and still recorded.
-// There is no clock: a sound that was started plays until it is stopped.
+// There is no clock: a sound that was started plays until it is stopped, or, like on a mixer
+// with kVoices voices, until an effect started when every voice is busy takes the voice of the
+// oldest effect that plays once (of the oldest effect when all of them loop).
 class RecordingAudio : public Audio {
   public:
     using Observer = std::function<void(const std::string& event)>;
@@ -41,8 +43,13 @@ class RecordingAudio : public Audio {
     void resumeAllEffects() override;
     void stopAllEffects() override;
 
+    static constexpr size_t kVoices = 32;
+
     // Called with each event as it is recorded.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
+    // Whether events() keeps every event (the default). A long run that only traces them
+    // through the observer turns it off, so the record does not grow for the whole run.
+    void setKeepsEvents(bool keeps) { keepsEvents_ = keeps; }
     const std::vector<std::string>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
@@ -65,11 +72,13 @@ class RecordingAudio : public Audio {
   private:
     struct Effect {
         std::string file;
+        bool loop = false;
         bool paused = false;
     };
     void record(std::string event);
 
     std::vector<std::string> events_;
+    bool keepsEvents_ = true;
     Observer observer_;
     std::string musicFile_;
     bool musicLoop_ = false;

@@ -87,6 +87,29 @@ TEST(RecordingAudio, KeepsMusicAndEffectStateForAssertions) {
     EXPECT_FALSE(audio->isBackgroundMusicPaused());
 }
 
+// A long run plays effects that never stop and traces every event: neither may pile up.
+TEST(RecordingAudio, ALongRunKeepsAtMostItsVoicesAndNoEventsWhenOnlyTraced) {
+    Ref<RecordingAudio> audio = RecordingAudio::create();
+    size_t traced = 0;
+    audio->setObserver([&](const std::string&) { ++traced; });
+    audio->setKeepsEvents(false);
+
+    const int alarm = audio->playEffect("EffectAlarm.mp3", true);
+    int last = 0;
+    for (int i = 0; i < 1000; ++i)
+        last = audio->playEffect("EffectDoorOpen.mp3");
+
+    EXPECT_EQ(traced, 1001u);
+    EXPECT_THAT(audio->events(), IsEmpty());
+    std::vector<int> active = audio->activeEffects();
+    ASSERT_EQ(active.size(), RecordingAudio::kVoices);
+    // The loop keeps its voice; the newest one-shots hold the others.
+    EXPECT_EQ(active.front(), alarm);
+    EXPECT_EQ(active.back(), last);
+    EXPECT_TRUE(audio->isEffectPlaying(last - int(RecordingAudio::kVoices) + 2));
+    EXPECT_FALSE(audio->isEffectPlaying(last - int(RecordingAudio::kVoices) + 1));
+}
+
 TEST(RecordingAudio, NamesTheResolverDoesNotKnowAreLoggedAndStillRecorded) {
     Ref<RecordingAudio> audio = RecordingAudio::create();
     audio->setFileResolver(
