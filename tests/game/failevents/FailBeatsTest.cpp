@@ -1,26 +1,10 @@
 #include <string>
 
-#include "tests/game/play/PlayFixture.h"
+#include "tests/game/failevents/CutSceneFixture.h"
 
 namespace {
 
-class FailBeatsTest : public PlayTest {
-  protected:
-    void SetUp() override { startTitle(); }
-    void support(int group, int type, int variant, std::vector<uint32_t> draws = {}) {
-        play->failKind = group;
-        play->wrongDirection = type;
-        play->failVariant = variant;
-        eng::scriptRandom32(std::move(draws));
-        play->failEventSupport();
-        eng::clearRandom32Script();
-    }
-    void noFront() {
-        if (Hero* old = play->queue[0])
-            old->queueIndex = -1;
-        play->queue[0] = nullptr;
-    }
-};
+using FailBeatsTest = CutSceneTest;
 
 TEST_F(FailBeatsTest, PuppetsWithoutFrontShowOnlyTheShadow) {
     noFront();
