@@ -119,6 +119,22 @@ void BM_PlayFrame_Offscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
 
+// Times frames of a cut-scene that `start` begins, started again untimed every `frames` frames.
+template <class Start>
+void tickCutScene(benchmark::State& state, int frames, const Start& start) {
+    start();
+    int played = 0;
+    for (auto _ : state) {
+        eng::Director::shared().tick(1.0f / 60);
+        if (++played == frames) {
+            state.PauseTiming();
+            start();
+            played = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+
 // The end of a run: one frame of a fail cut-scene (the long armature of event (1, 0, 3), drawn
 // off-screen), and the results screen's creation and share snapshot.
 void BM_CutSceneFrame(benchmark::State& state) {
@@ -145,18 +161,8 @@ void BM_CutSceneFrame(benchmark::State& state) {
         play->initFailEvent();
         eng::clearRandom32Script();
     };
-    startEvent();
-    int frames = 0;
-    for (auto _ : state) {
-        eng::Director::shared().tick(1.0f / 60);
-        if (++frames == 240) {
-            // Restarted before its hand-over, so every timed frame is a cut-scene frame.
-            state.PauseTiming();
-            startEvent();
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    // Restarted before its hand-over, so every timed frame is a cut-scene frame.
+    tickCutScene(state, 240, startEvent);
     state.counters["quads"] = renderer.quadsLastFrame();
 }
 BENCHMARK(BM_CutSceneFrame)->Unit(benchmark::kMicrosecond);
@@ -239,17 +245,7 @@ void BM_SpecialCutSceneFrame(benchmark::State& state) {
         play->forceFailEvent(e.group, e.type, e.variant);
         eng::clearRandom32Script();
     };
-    startEvent();
-    int frames = 0;
-    for (auto _ : state) {
-        eng::Director::shared().tick(1.0f / 60);
-        if (++frames == 138) {
-            state.PauseTiming();
-            startEvent();
-            frames = 0;
-            state.ResumeTiming();
-        }
-    }
+    tickCutScene(state, 138, startEvent);
     state.counters["quads"] = renderer.quadsLastFrame();
     state.SetLabel(play->failArmature ? play->failArmature->armatureName() : "none");
 }
