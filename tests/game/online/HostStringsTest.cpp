@@ -41,8 +41,9 @@ TEST_F(HostStringsTest, StoredTextsAreValidAndBounded) {
         const std::string kept = hostText(s.text);
         EXPECT_LE(kept.size(), kHostTextLimit);
         EXPECT_TRUE(isValidUtf8(kept));
-        if (s.text.size() <= kHostTextLimit && isValidUtf8(s.text))
+        if (s.text.size() <= kHostTextLimit && isValidUtf8(s.text)) {
             EXPECT_EQ(kept, s.text);
+        }
     }
     EXPECT_EQ(hostTextOr("", "100"), "100");
     EXPECT_EQ(hostTextOr("7", "100"), "7");
