@@ -21,6 +21,7 @@
 #include "game/host/Host.h"
 #include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/DimmedPanel.h"
 #include "game/screens/PixelButton.h"
 
 namespace {
@@ -74,16 +75,9 @@ bool FinishLayer::init() {
         userInfo->updateENV();
     }
 
-    dimming = eng::Sprite::create("fadeout.png");
-    if (dimming) {
-        dimming->setOpacity(0);
-        addChild(dimming);
-    }
-    panel = pixelSprite("pause_base.png", 4);
-    if (panel) {
-        panel->setPosition({0, 55});
-        addChild(panel);
-    }
+    DimmedPanel ground = addDimmedPanel(this);
+    dimming = ground.dimming;
+    panel = ground.panel;
     content = eng::Node::create();
     addChild(content);
     initObject();

@@ -9,8 +9,8 @@
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
-#include "game/data/PixelArt.h"
 #include "game/play/PlayLayer.h"
+#include "game/screens/DimmedPanel.h"
 #include "game/screens/PixelButton.h"
 
 namespace {
@@ -37,16 +37,9 @@ bool PauseLayer::init() {
         return false;
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
-    dimming = eng::Sprite::create("fadeout.png");
-    if (dimming) {
-        dimming->setOpacity(0);
-        addChild(dimming);
-    }
-    panel = pixelSprite("pause_base.png", 4);
-    if (panel) {
-        panel->setPosition({0, 55});
-        addChild(panel);
-    }
+    DimmedPanel ground = addDimmedPanel(this);
+    dimming = ground.dimming;
+    panel = ground.panel;
     initMenu();
     return true;
 }
