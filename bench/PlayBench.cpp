@@ -28,6 +28,8 @@ namespace {
 class BenchGame {
   public:
     explicit BenchGame(eng::Renderer* renderer) : audio_(eng::RecordingAudio::create()) {
+        // Timed frames play sounds; a record of them would grow with the iterations.
+        audio_->setKeepsEvents(false);
         eng::setDefaultLogSinkEnabled(false);
         eng::seedRandom32(1);
         dir_ = std::filesystem::temp_directory_path() / "quorvel-bench";
@@ -106,15 +108,26 @@ struct OffscreenPicture {
     explicit operator bool() const { return renderer.has_value(); }
 };
 
+// A warmed-up game drawing into the off-screen picture; false when the picture cannot be made.
+struct DrawnGame {
+    OffscreenPicture picture;
+    std::optional<BenchGame> game;
+    explicit DrawnGame(benchmark::State& state) : picture(state) {
+        if (picture) {
+            game.emplace(&*picture.renderer);
+            game->warmUp();
+        }
+    }
+    explicit operator bool() const { return game.has_value(); }
+};
+
 void BM_PlayFrame_Offscreen(benchmark::State& state) {
-    OffscreenPicture picture(state);
-    if (!picture)
+    DrawnGame drawn(state);
+    if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *picture.renderer;
-    BenchGame game(&renderer);
-    game.warmUp();
+    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     for (auto _ : state)
-        game.frame();
+        drawn.game->frame();
     state.counters["quads"] = renderer.quadsLastFrame();
 }
 BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
@@ -138,12 +151,10 @@ void tickCutScene(benchmark::State& state, int frames, const Start& start) {
 // The end of a run: one frame of a fail cut-scene (the long armature of event (1, 0, 3), drawn
 // off-screen), and the results screen's creation and share snapshot.
 void BM_CutSceneFrame(benchmark::State& state) {
-    OffscreenPicture picture(state);
-    if (!picture)
+    DrawnGame drawn(state);
+    if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *picture.renderer;
-    BenchGame game(&renderer);
-    game.warmUp();
+    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     PlayLayer* play = _gPlayLayer;
     auto startEvent = [play] {
         play->stopAllActions();
@@ -180,12 +191,10 @@ void BM_ResultsCreate(benchmark::State& state) {
 BENCHMARK(BM_ResultsCreate)->Unit(benchmark::kMicrosecond);
 
 void BM_ResultsSnapshot(benchmark::State& state) {
-    OffscreenPicture picture(state);
-    if (!picture)
+    DrawnGame drawn(state);
+    if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *picture.renderer;
-    BenchGame game(&renderer);
-    game.warmUp();
+    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     eng::Ref<FinishLayer> results = FinishLayer::create();
     _gPlayLayer->addChild(results, 32);
     eng::Director::shared().tick(0.5f);
@@ -229,12 +238,10 @@ void BM_SpecialCutSceneFrame(benchmark::State& state) {
     static const Event kEvents[] = {{0, 1, 3, 7}, {6, 0, 1, 6}, {6, 0, 2, 0}, {6, 0, 3, 0},
                                     {6, 0, 4, 0}, {6, 0, 5, 3}, {6, 0, 6, 0}};
     const Event e = kEvents[state.range(0)];
-    OffscreenPicture picture(state);
-    if (!picture)
+    DrawnGame drawn(state);
+    if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *picture.renderer;
-    BenchGame game(&renderer);
-    game.warmUp();
+    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     PlayLayer* play = _gPlayLayer;
     auto startEvent = [play, e] {
         play->stopAllActions();
