@@ -12,7 +12,10 @@ DesktopHost::DesktopHost(Mode mode, Notifier notifier, SimRewardService::Setting
       service_(eng::Files::shared().writablePath(), service,
                [this](double delay, std::string name, std::vector<std::string> args) {
                    answerLater(delay, std::move(name), std::move(args));
-               }) {}
+               }) {
+    // The trace observes every call; a long run keeps no history of them.
+    setKeepsCalls(false);
+}
 
 void DesktopHost::launch() {
     if (mode_ == Mode::Sim)
@@ -24,8 +27,6 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
                              std::span<const HostArg> args) {
     bool known = knows(method, signature);
     RecordingHost::callStatic(method, signature, args);
-    // The observers (the trace) have seen the call; a long run keeps no history of calls.
-    clear();
     if (!known || mode_ != Mode::Sim)
         return;
     if (service_.handle(method, args, now_))

@@ -23,7 +23,8 @@ void RecordingHost::callStatic(std::string_view method, std::string_view signatu
         return;
     }
     HostCall call{std::string(method), std::string(signature), {args.begin(), args.end()}};
-    calls_.push_back(call);
+    if (keepsCalls_)
+        calls_.push_back(call);
     // An observer may call the host again or change the observers; work on copies.
     std::vector<ObserverEntry> snapshot = observers_;
     for (const ObserverEntry& entry : snapshot)

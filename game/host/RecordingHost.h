@@ -29,6 +29,9 @@ class RecordingHost : public Host {
     std::vector<HostCall> callsTo(std::string_view method) const;
     int countOf(std::string_view method) const;
     void clear() { calls_.clear(); }
+    // Whether calls() keeps every call (the default). A long run that only traces the calls
+    // through its observers turns it off, so the record does not grow for the whole run.
+    void setKeepsCalls(bool keeps) { keepsCalls_ = keeps; }
 
     bool knows(std::string_view method, std::string_view signature) const;
 
@@ -43,6 +46,7 @@ class RecordingHost : public Host {
 
     std::vector<HostMethod> methods_;
     std::vector<HostCall> calls_;
+    bool keepsCalls_ = true;
     std::vector<ObserverEntry> observers_;
     int nextObserverId_ = 1;
 };

@@ -36,6 +36,16 @@ TEST_F(RecordingHostTest, RecordsEachCallWithItsArgumentsInOrder) {
     EXPECT_THAT(log.lines(), IsEmpty());
 }
 
+TEST_F(RecordingHostTest, AHostThatOnlyTracesKeepsNoCallsButItsObserversSeeThem) {
+    int seen = 0;
+    host.addObserver([&](const HostCall&) { ++seen; });
+    host.setKeepsCalls(false);
+    for (int i = 0; i < 100; ++i)
+        hostCall("JavaCanADShow", "()V");
+    EXPECT_EQ(seen, 100);
+    EXPECT_THAT(host.calls(), IsEmpty());
+}
+
 TEST_F(RecordingHostTest, SkipsUnknownMethodsAndSignaturesWithoutAMessage) {
     hostCall("NoSuchMethod", "()V");
     hostCall("JavaShareGame", "(I)V", {0});
