@@ -17,6 +17,7 @@
 #include "desktop/Autoplayer.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
+#include "desktop/SessionRecorder.h"
 #include "desktop/TracedAudio.h"
 #include "desktop/Window.h"
 #include "engine/audio/RecordingAudio.h"
@@ -64,7 +65,15 @@ class Run {
     void setUpAudio();
     void setUpHost();
     int setUpPicture(std::string& error);
-    void deliverDue(double now);
+    int openRecording(std::string& error);
+    void writeRecordingHeader();
+    // The taps of the frame before end.
+    void endTaps();
+    // The script's events that fell due by `now`.
+    void deliverScript(double now);
+    // Every input from outside the game, whatever its source (script, window, automatic
+    // player), comes through here: it is recorded, then delivered.
+    void input(const ScriptEvent& e);
     void deliverEvent(const ScriptEvent& e);
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
@@ -78,14 +87,20 @@ class Run {
 
     const Options& o_;
     std::ostream& out_;
+    unsigned seed_ = 1;
     long frame_ = 0;
     bool quit_ = false;
     bool inBackground_ = false;
     int logSink_ = 0;
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
-    std::vector<int> tapsToEnd_;
-    std::map<int, eng::Vec2> tapPositions_;
+    // Taps are fingers of their own, numbered in the order they come whatever sent them, so a
+    // replay's taps are the same fingers.
+    int nextTapFinger_ = 1000000;
+    std::vector<std::pair<int, eng::Vec2>> tapsToEnd_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    // The last frame that ran through its tick.
+    long lastTicked_ = 0;
     eng::Ref<eng::Audio> audio_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<ScopedHost> hostScope_;
@@ -96,8 +111,6 @@ class Run {
     std::vector<std::string> pendingShots_;
     AppDelegate app_;
     std::optional<Autoplayer> autoplayer_;
-    // The automatic player's finger, lifted at the next frame.
-    std::optional<eng::Vec2> autoTouch_;
     void autoplay();
 };
 
@@ -157,15 +170,17 @@ Run::~Run() {
 int Run::setUp(std::string& error) {
     if (int status = loadScript(error))
         return status;
+    if (int status = openRecording(error))
+        return status;
     if (o_.trace) {
         eng::setDefaultLogSinkEnabled(false);
         logSink_ =
             eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
     }
-    const unsigned seed = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
-    eng::seedRandom32(seed);
+    seed_ = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
+    eng::seedRandom32(seed_);
     if (o_.autoplay)
-        autoplayer_.emplace(*o_.autoplay, seed);
+        autoplayer_.emplace(*o_.autoplay, seed_);
     if (int status = setUpFiles(error))
         return status;
 
@@ -174,7 +189,53 @@ int Run::setUp(std::string& error) {
     d.setLanguage(eng::languageFromCode(o_.language.empty() ? environmentLanguage() : o_.language));
     setUpAudio();
     setUpHost();
-    return setUpPicture(error);
+    if (int status = setUpPicture(error))
+        return status;
+    writeRecordingHeader();
+    return 0;
+}
+
+int Run::openRecording(std::string& error) {
+    if (o_.recordFile.empty())
+        return 0;
+    recorder_ = std::make_unique<SessionRecorder>();
+    if (!recorder_->open(o_.recordFile)) {
+        error = "cannot write the recording " + o_.recordFile;
+        return 1;
+    }
+    return 0;
+}
+
+void Run::writeRecordingHeader() {
+    if (!recorder_)
+        return;
+    eng::Director& d = eng::Director::shared();
+    SessionRecorder::Replay replay;
+    replay.seed = seed_;
+    replay.dt = o_.dt;
+    replay.silentHost = o_.hostMode == Options::HostMode::Silent;
+    replay.language = std::string(eng::languageCode(d.currentLanguage()));
+    replay.width = int(d.windowSize().width);
+    replay.height = int(d.windowSize().height);
+    std::vector<std::string> notes;
+    // What the replay needs besides the flags: the saved files the run started from, the
+    // simulated service's settings.
+    std::string saved;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(eng::Files::shared().writablePath(), ec)) {
+        saved += (saved.empty() ? "" : " ") + entry.path().filename().string();
+    }
+    notes.push_back("data folder at start: " +
+                    (saved.empty() ? std::string("empty")
+                                   : saved + " (replay with --data-dir on a copy of them)"));
+    for (const char* name : {"QUORVEL_DP_ERROR", "QUORVEL_DP_WEEK_SECONDS"}) {
+        if (const char* v = std::getenv(name))
+            notes.push_back(std::string("environment: ") + name + "=" + v);
+    }
+    if (o_.autoplay)
+        notes.push_back("the automatic player's taps are in it: replay without --autoplay");
+    recorder_->writeHeader(o_.headless ? "headless" : "window", replay, notes);
 }
 
 int Run::loadScript(std::string& error) {
@@ -193,6 +254,12 @@ int Run::loadScript(std::string& error) {
             return 2;
         }
         events_ = std::move(script.events);
+        if (script.cutLine) {
+            std::fprintf(stderr,
+                         "quorvel: %s: line %d is cut short (the recording stopped there); "
+                         "replaying the lines before it\n",
+                         o_.scriptFile.c_str(), script.cutLine);
+        }
     }
     return 0;
 }
@@ -302,26 +369,38 @@ void Run::notify(const std::string& name, const std::vector<std::string>& args,
 }
 
 void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Script positions are design points; the director takes window pixels.
-    eng::Director& d = eng::Director::shared();
-    d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
+    // Every touch is in design points by now, the window's clicks too, so the game gets the
+    // very point a recording writes down.
+    eng::Director::shared().handleDesignTouches(phase, {{id, {x, y}}});
 }
 
 void Run::autoplay() {
     if (!autoplayer_)
         return;
-    constexpr int kFinger = 2000000;
-    if (autoTouch_) {
-        touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
-        autoTouch_.reset();
-    }
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
-        touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
-        autoTouch_ = p;
+        // A tap like a script's: lifted at the next frame.
+        ScriptEvent tap;
+        tap.verb = ScriptEvent::Verb::Tap;
+        tap.x = p->x;
+        tap.y = p->y;
+        input(tap);
     }
+}
+
+void Run::input(const ScriptEvent& e) {
+    using Verb = ScriptEvent::Verb;
+    // A second background (a script's, then the window's focus loss) changes nothing and is
+    // left out of the recording; so is the window's first focus.
+    if ((e.verb == Verb::Background && inBackground_) ||
+        (e.verb == Verb::Foreground && !inBackground_))
+        return;
+    // The end is recorded once, when the run has stopped.
+    if (recorder_ && e.verb != Verb::Quit)
+        recorder_->record(e, frame_, o_.dt);
+    deliverEvent(e);
 }
 
 void Run::deliverEvent(const ScriptEvent& e) {
@@ -329,10 +408,9 @@ void Run::deliverEvent(const ScriptEvent& e) {
     switch (e.verb) {
         case Verb::Tap: {
             // A tap is its own finger: began now, ended at the next frame.
-            int id = 1000000 + e.line;
+            const int id = nextTapFinger_++;
             touch(eng::TouchPhase::Began, id, e.x, e.y);
-            tapsToEnd_.push_back(id);
-            tapPositions_[id] = {e.x, e.y};
+            tapsToEnd_.push_back({id, {e.x, e.y}});
             break;
         }
         case Verb::Touch: {
@@ -385,18 +463,15 @@ void Run::deliverEvent(const ScriptEvent& e) {
     }
 }
 
-void Run::deliverDue(double now) {
-    for (int id : tapsToEnd_) {
-        eng::Vec2 p = tapPositions_[id];
+void Run::endTaps() {
+    for (const auto& [id, p] : tapsToEnd_)
         touch(eng::TouchPhase::Ended, id, p.x, p.y);
-        tapPositions_.erase(id);
-    }
     tapsToEnd_.clear();
-    while (!quit_ && nextEvent_ < events_.size() && events_[nextEvent_].time <= now + 1e-9) {
-        deliverEvent(events_[nextEvent_++]);
-    }
-    if (host_)
-        host_->advanceTo(now);
+}
+
+void Run::deliverScript(double now) {
+    while (!quit_ && nextEvent_ < events_.size() && isDueAt(events_[nextEvent_].time, now))
+        input(events_[nextEvent_++]);
 }
 
 void Run::saveScreenshots() {
@@ -422,28 +497,33 @@ int Run::execute() {
         host_->launch();
     app_.applicationDidFinishLaunching();
 
+    // The window's input becomes the events a script would hold: the mouse is finger 0 at its
+    // design point.
+    auto windowEvent = [this](ScriptEvent::Verb verb) {
+        ScriptEvent e;
+        e.verb = verb;
+        input(e);
+    };
     Window::Handlers handlers;
-    handlers.mouse = [this](int phase, eng::Vec2 p) {
+    handlers.mouse = [this](int phase, eng::Vec2 pixel) {
         // The advertisement covers the game and takes every click; only "skip" acts.
         if (host_ && host_->isAdvertShowing()) {
-            if (phase == 0 && isOnAdvertSkip(p, window_->pixelSize()))
+            if (phase == 0 && isOnAdvertSkip(pixel, window_->pixelSize()))
                 host_->skipAdvert();
             return;
         }
-        static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
-                                                 eng::TouchPhase::Ended};
-        eng::Director::shared().handleTouches(phases[phase], {{0, p}});
+        ScriptEvent e;
+        e.verb = ScriptEvent::Verb::Touch;
+        e.phase = ScriptEvent::Phase(phase);
+        const eng::Vec2 p = eng::Director::shared().convertToDesign(pixel);
+        e.x = p.x;
+        e.y = p.y;
+        input(e);
     };
-    handlers.backKey = [this] {
-        if (host_ && host_->isAdvertShowing())
-            host_->skipAdvert();
-        else
-            notify("BackKeyPushed", {}, {});
-    };
-    // The window's first focus is not a return from the background.
-    handlers.focusLost = [this] { enterBackground(); };
-    handlers.focusGained = [this] { enterForeground(); };
-    handlers.quit = [this] { quit_ = true; };
+    handlers.backKey = [=] { windowEvent(ScriptEvent::Verb::KeyBack); };
+    handlers.focusLost = [=] { windowEvent(ScriptEvent::Verb::Background); };
+    handlers.focusGained = [=] { windowEvent(ScriptEvent::Verb::Foreground); };
+    handlers.quit = [=] { windowEvent(ScriptEvent::Verb::Quit); };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
     // The window's own measure of the work per frame (events, tick, drawing, present), for the
@@ -454,14 +534,22 @@ int Run::execute() {
     while (!quit_ && (!o_.frames || frame_ < *o_.frames)) {
         ++frame_;
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
-        double now = double(frame_ - 1) * o_.dt;
-        deliverDue(now);
+        const double now = scriptTimeOfFrame(frame_, o_.dt);
+        // The frame's input in one order, whatever its source: last frame's taps end, then the
+        // script's events, the window's and the automatic player's taps; then the host's
+        // answers that fell due, and the tick.
+        endTaps();
+        deliverScript(now);
+        if (window_ && !quit_)
+            window_->pumpEvents(handlers);
+        if (!quit_)
+            autoplay();
         if (quit_)
             break;
-        autoplay();
-        if (window_)
-            window_->pumpEvents(handlers);
+        if (host_)
+            host_->advanceTo(now);
         d.tick(float(o_.dt));
+        lastTicked_ = frame_;
         if (host_ && host_->isAdvertShowing())
             drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
@@ -486,6 +574,14 @@ int Run::execute() {
             std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
                          workSeconds / double(measured) * 1000, longestWork * 1000,
                          long((SDL_GetTicks64() - start) / 1000));
+        }
+    }
+    // The run stopped before this frame ran.
+    if (recorder_) {
+        recorder_->recordEnd(lastTicked_ == frame_ ? frame_ + 1 : frame_, o_.dt);
+        if (!recorder_->good()) {
+            std::fprintf(stderr, "quorvel: cannot write the recording %s\n", o_.recordFile.c_str());
+            return 1;
         }
     }
     // A trace that could not be written whole (a full disk, a closed pipe) fails the run.

@@ -1,0 +1,196 @@
+// Recorded sessions: a run's outside input written with --record replays, headless, to the very
+// trace of the run that wrote it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/GameHarness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A session's input lines: everything but its comments.
+std::string inputLines(const std::string& script) {
+    std::istringstream in(script);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#')
+            out += line + "\n";
+    }
+    return out;
+}
+
+// The flags of the session's "# replay: " line.
+std::string replayFlags(const std::string& session) {
+    const std::string mark = "\n# replay: ";
+    const size_t at = ("\n" + session).find(mark);
+    if (at == std::string::npos)
+        return {};
+    const size_t start = at + mark.size() - 1;
+    return session.substr(start, session.find('\n', start) - start);
+}
+
+// Runs the program headless and traced in a fresh process, each run with a fresh data folder.
+class RecordingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quorvel-recording-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    struct Result {
+        int status = -1;
+        std::string trace;  // with the data folder's name taken out
+        std::string errors;
+    };
+    Result run(const std::string& arguments) {
+        const fs::path data = dir / ("data" + std::to_string(runs++));
+        fs::create_directories(data);
+        const fs::path errors = dir / "errors.txt";
+        const std::string command = std::string(QUORVEL_PROGRAM) +
+                                    " --headless --trace --data-dir '" + data.string() +
+                                    "' --assets '" + GameHarness::assetDir() + "' " + arguments +
+                                    " 2>'" + errors.string() + "'";
+        Result r;
+        if (FILE* pipe = ::popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                r.trace.append(buffer, n);
+            const int status = ::pclose(pipe);
+            r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        for (size_t at; (at = r.trace.find(data.string())) != std::string::npos;)
+            r.trace.erase(at, data.string().size());
+        r.errors = readText(errors);
+        return r;
+    }
+    std::string file(const std::string& name) const { return (dir / name).string(); }
+    std::string writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return file(name);
+    }
+
+    fs::path dir;
+    int runs = 0;
+};
+
+TEST_F(RecordingTest, AHandWrittenSessionWithEveryVerbComesBackUnchangedAndReplays) {
+    // Times on frames of 1/60 s. Past the title and the how-to, a drag, decisions, the forced
+    // tumbling fail, the hooks, notifications of both kinds of argument, a picture and the end.
+    const std::string session =
+        "0.5 tap 320 700\n"
+        "1 tap 320 700\n"
+        "1.5 failevent 6 0 2\n"
+        "1.5 touch began 0 100.25 300\n"
+        "1.55 touch moved 0 130.5 310\n"
+        "1.6 touch ended 0 140 320\n"
+        "2 tap 540 480\n"
+        "2.4 tap 320 300\n"
+        "2.8 tap 320 300\n"
+        "3 background\n"
+        "3.5 foreground\n"
+        "3.5 notify SetADHeight 500\n"
+        "3.6 notify SetDPLogin \"Pla\\\"yer\" \"player@example.com\" \"12\"\n"
+        "3.7 screenshot \"" +
+        file("shot.png") +
+        "\"\n"
+        "4 key back\n"
+        "6 quit\n";
+    const Result live =
+        run("--script " + writeFile("session.txt", session) + " --record " + file("rec.txt"));
+    ASSERT_EQ(live.status, 0) << live.errors;
+    const std::string recording = readText(file("rec.txt"));
+    EXPECT_EQ(inputLines(recording), session) << recording;
+    EXPECT_EQ(replayFlags(recording),
+              "--seed 1 --dt 0.016666666666666666 --host sim --lang en "
+              "--window 640x960")
+        << recording;
+    EXPECT_NE(recording.find("\n# version: "), std::string::npos) << recording;
+    EXPECT_NE(live.trace.find(" sound effect EffectMusicEnd.mp3"), std::string::npos)
+        << "no wrong call";
+
+    // Replayed with its own flags (and recorded again: the same session once more).
+    const Result replay = run("--script " + file("rec.txt") + " " + replayFlags(recording) +
+                              " --record " + file("again.txt"));
+    ASSERT_EQ(replay.status, 0) << replay.errors;
+    EXPECT_EQ(replay.trace, live.trace);
+    EXPECT_EQ(readText(file("again.txt")), recording);
+}
+
+TEST_F(RecordingTest, AnAutoplayedSessionReplaysWithoutTheAutomaticPlayer) {
+    struct Case {
+        std::string flags;
+        long frames;
+    };
+    // Another frame time, language and window; the silent host, answered by a script.
+    const Case cases[] = {
+        {"--autoplay 0.85 --seed 5", 2400},
+        {"--autoplay 0.9 --seed 8 --dt 0.02 --lang ko_KR.UTF-8 --window 320x480 --host silent "
+         "--script " +
+             writeFile("answers.txt", "2 notify ADEnable\n3 notify SetADHeight 20\n"),
+         1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const std::string frames = " --frames " + std::to_string(c.frames);
+        const Result live = run(c.flags + frames + " --record " + file("auto.txt"));
+        ASSERT_EQ(live.status, 0) << live.errors;
+        const std::string recording = readText(file("auto.txt"));
+        ASSERT_NE(recording.find(" tap "), std::string::npos) << recording;
+        const Result replay =
+            run("--script " + file("auto.txt") + " " + replayFlags(recording) + frames);
+        ASSERT_EQ(replay.status, 0) << replay.errors;
+        EXPECT_EQ(replay.trace, live.trace);
+    }
+}
+
+TEST_F(RecordingTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {
+    const Result live = run("--script " +
+                            writeFile("s.txt",
+                                      "0.5 tap 320 700\n1 tap 320 700\n2 tap 540 480\n"
+                                      "2.5 tap 100 480\n3 tap 100 480\n") +
+                            " --frames 300 --record " + file("rec.txt"));
+    ASSERT_EQ(live.status, 0) << live.errors;
+    const std::string recording = readText(file("rec.txt"));
+    // Cut inside "2.5 tap 100 480": what is left, "2.5 tap 10", would read as another tap.
+    const size_t line = recording.find("2.5 tap 100 480\n");
+    ASSERT_NE(line, std::string::npos) << recording;
+    const std::string whole = recording.substr(0, line);
+    writeFile("cut.txt", recording.substr(0, line + 10));
+    writeFile("whole.txt", whole);
+    const std::string flags = replayFlags(recording) + " --frames 300";
+    const Result cut = run("--script " + file("cut.txt") + " " + flags);
+    const Result reference = run("--script " + file("whole.txt") + " " + flags);
+    ASSERT_EQ(cut.status, 0) << cut.errors;
+    EXPECT_NE(cut.errors.find("is cut short"), std::string::npos) << cut.errors;
+    EXPECT_EQ(cut.trace, reference.trace);
+    EXPECT_NE(cut.trace, live.trace);
+}
+
+TEST_F(RecordingTest, ARecordingThatCannotBeWrittenStopsBeforeTheRun) {
+    const Result r = run("--frames 10 --record " + file("no/such/folder/rec.txt"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.errors.find("cannot write the recording"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.trace.find("INTRO TYPE"), std::string::npos);
+}
+
+}  // namespace
