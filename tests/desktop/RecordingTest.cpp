@@ -1,15 +1,21 @@
 // Recorded sessions: a run's outside input written with --record replays, headless, to the very
 // trace of the run that wrote it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "desktop/Program.h"
 #include "tests/support/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -184,6 +190,115 @@ TEST_F(RecordingTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {
     EXPECT_NE(cut.errors.find("is cut short"), std::string::npos) << cut.errors;
     EXPECT_EQ(cut.trace, reference.trace);
     EXPECT_NE(cut.trace, live.trace);
+}
+
+// A person at the window, played by SDL events sent from another thread once the window is up.
+void playAtTheWindow() {
+    using namespace std::chrono_literals;
+    while (!SDL_WasInit(SDL_INIT_VIDEO))
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(1500ms);
+    auto send = [](SDL_Event e, std::chrono::milliseconds then) {
+        SDL_PushEvent(&e);
+        std::this_thread::sleep_for(then);
+    };
+    auto mouse = [&](Uint32 type, int x, int y, std::chrono::milliseconds then) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        send(e, then);
+    };
+    auto click = [&](int x, int y, std::chrono::milliseconds then) {
+        mouse(SDL_MOUSEBUTTONDOWN, x, y, 0ms);
+        mouse(SDL_MOUSEBUTTONUP, x, y, then);
+    };
+    auto window = [&](Uint8 event, std::chrono::milliseconds then) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        send(e, then);
+    };
+    // The title, the how-to, then decisions, a drag and a wrong call.
+    click(240, 607, 600ms);
+    click(240, 607, 600ms);
+    click(240, 607, 800ms);
+    click(75, 360, 400ms);
+    click(405, 360, 400ms);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 300, 30ms);
+    mouse(SDL_MOUSEMOTION, 121, 309, 30ms);
+    mouse(SDL_MOUSEBUTTONUP, 140, 320, 400ms);
+    click(240, 360, 400ms);
+    window(SDL_WINDOWEVENT_FOCUS_LOST, 500ms);
+    window(SDL_WINDOWEVENT_FOCUS_GAINED, 300ms);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    send(key, 500ms);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit, 0ms);
+}
+
+TEST_F(RecordingTest, AWindowSessionReplaysHeadlessToTheTraceItWroteLive) {
+    const fs::path liveData = dir / "live";
+    fs::create_directories(liveData);
+    // The window runs in a process of its own, on SDL's off-screen video driver.
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Options o;
+        o.trace = true;
+        o.dataDir = liveData.string();
+        o.assetDirs = {GameHarness::assetDir()};
+        o.recordFile = file("window.txt");
+        o.window = {480, 720};
+        std::ofstream out(dir / "live.trace", std::ios::binary);
+        std::thread person(playAtTheWindow);
+        const int status = runProgram(o, out);
+        person.join();
+        out.close();
+        ::_exit(status);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    const std::string recording = readText(file("window.txt"));
+    for (const char* verb : {" touch began 0 ", " touch moved 0 ", " touch ended 0 ", " key back\n",
+                             " background\n", " foreground\n", " quit\n"})
+        EXPECT_NE(recording.find(verb), std::string::npos) << verb << "\n" << recording;
+    // The window's pixels are written as design points: 607 of 720 pixels down is 150.67 up.
+    EXPECT_NE(recording.find(" touch began 0 320 150.66667\n"), std::string::npos) << recording;
+    EXPECT_NE(replayFlags(recording).find("--window 480x720"), std::string::npos) << recording;
+
+    // The live trace without the data folder's name and the sound device's own lines.
+    auto normal = [](std::string text, const std::string& data) {
+        for (size_t at; !data.empty() && (at = text.find(data)) != std::string::npos;)
+            text.erase(at, data.size());
+        std::istringstream in(text);
+        std::string out;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(" log Audio: ") == std::string::npos)
+                out += line + "\n";
+        }
+        return out;
+    };
+    const std::string live = normal(readText(dir / "live.trace"), liveData.string());
+    ASSERT_FALSE(live.empty());
+    const std::string lastFrame = live.substr(live.rfind('\n', live.size() - 2) + 1);
+    const Result replay = run("--script " + file("window.txt") + " " + replayFlags(recording) +
+                              " --frames " + lastFrame.substr(0, lastFrame.find(' ')));
+    ASSERT_EQ(replay.status, 0) << replay.errors;
+    EXPECT_EQ(normal(replay.trace, ""), live);
 }
 
 TEST_F(RecordingTest, ARecordingThatCannotBeWrittenStopsBeforeTheRun) {
