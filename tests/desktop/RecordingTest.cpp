@@ -15,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "desktop/Options.h"
 #include "desktop/Program.h"
+#include "desktop/SessionRecorder.h"
 #include "tests/support/GameHarness.h"
 
 namespace fs = std::filesystem;
@@ -299,6 +301,31 @@ TEST_F(RecordingTest, AWindowSessionReplaysHeadlessToTheTraceItWroteLive) {
                               " --frames " + lastFrame.substr(0, lastFrame.find(' ')));
     ASSERT_EQ(replay.status, 0) << replay.errors;
     EXPECT_EQ(normal(replay.trace, ""), live);
+}
+
+TEST(RecordingReplayFlags, ReadBackAsTheSameOptions) {
+    for (double dt : {1.0 / 60, 1.0 / 7, 0.017, 1.0}) {
+        SessionRecorder::Replay r;
+        r.seed = 4294967295u;
+        r.dt = dt;
+        r.silentHost = dt == 1.0;
+        r.language = "ko";
+        r.width = 481;
+        r.height = 719;
+        std::istringstream words(SessionRecorder::replayFlags(r));
+        std::vector<std::string> args;
+        for (std::string w; words >> w;)
+            args.push_back(w);
+        ParsedOptions p = parseOptions(args);
+        ASSERT_TRUE(p.error.empty()) << p.error;
+        EXPECT_EQ(*p.options.seed, r.seed);
+        EXPECT_EQ(p.options.dt, dt);
+        EXPECT_EQ(p.options.hostMode,
+                  r.silentHost ? Options::HostMode::Silent : Options::HostMode::Sim);
+        EXPECT_EQ(p.options.language, "ko");
+        EXPECT_EQ(p.options.windowWidth(), 481);
+        EXPECT_EQ(p.options.windowHeight(), 719);
+    }
 }
 
 TEST_F(RecordingTest, ARecordingThatCannotBeWrittenStopsBeforeTheRun) {
