@@ -1,22 +1,17 @@
 // Recorded sessions: a run's outside input written with --record replays, headless, to the very
 // trace of the run that wrote it.
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "desktop/Options.h"
-#include "desktop/Program.h"
 #include "desktop/SessionRecorder.h"
 #include "tests/support/GameHarness.h"
 
@@ -50,6 +45,20 @@ std::string replayFlags(const std::string& session) {
         return {};
     const size_t start = at + mark.size() - 1;
     return session.substr(start, session.find('\n', start) - start);
+}
+
+// Where two traces part: the first line that differs, with its neighbour in the other.
+std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(x, p));
+        const bool other = static_cast<bool>(std::getline(y, q));
+        if (!more && !other)
+            return "the same";
+        if (p != q || more != other)
+            return "line " + std::to_string(line) + ": '" + p + "' against '" + q + "'";
+    }
 }
 
 // Runs the program headless and traced in a fresh process, each run with a fresh data folder.
@@ -121,8 +130,8 @@ TEST_F(RecordingTest, AHandWrittenSessionWithEveryVerbComesBackUnchangedAndRepla
         "3.7 screenshot \"" +
         file("shot.png") +
         "\"\n"
-        "4 key back\n"
-        "6 quit\n";
+        "4 key back\n"  // during the cut-scene: the game asks to be closed
+        "4 quit\n";
     const Result live =
         run("--script " + writeFile("session.txt", session) + " --record " + file("rec.txt"));
     ASSERT_EQ(live.status, 0) << live.errors;
@@ -140,7 +149,7 @@ TEST_F(RecordingTest, AHandWrittenSessionWithEveryVerbComesBackUnchangedAndRepla
     const Result replay = run("--script " + file("rec.txt") + " " + replayFlags(recording) +
                               " --record " + file("again.txt"));
     ASSERT_EQ(replay.status, 0) << replay.errors;
-    EXPECT_EQ(replay.trace, live.trace);
+    EXPECT_TRUE(replay.trace == live.trace) << firstDifference(replay.trace, live.trace);
     EXPECT_EQ(readText(file("again.txt")), recording);
 }
 
@@ -167,7 +176,7 @@ TEST_F(RecordingTest, AnAutoplayedSessionReplaysWithoutTheAutomaticPlayer) {
         const Result replay =
             run("--script " + file("auto.txt") + " " + replayFlags(recording) + frames);
         ASSERT_EQ(replay.status, 0) << replay.errors;
-        EXPECT_EQ(replay.trace, live.trace);
+        EXPECT_TRUE(replay.trace == live.trace) << firstDifference(replay.trace, live.trace);
     }
 }
 
@@ -194,85 +203,15 @@ TEST_F(RecordingTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {
     EXPECT_NE(cut.trace, live.trace);
 }
 
-// A person at the window, played by SDL events sent from another thread once the window is up.
-void playAtTheWindow() {
-    using namespace std::chrono_literals;
-    while (!SDL_WasInit(SDL_INIT_VIDEO))
-        std::this_thread::sleep_for(10ms);
-    std::this_thread::sleep_for(1500ms);
-    auto send = [](SDL_Event e, std::chrono::milliseconds then) {
-        SDL_PushEvent(&e);
-        std::this_thread::sleep_for(then);
-    };
-    auto mouse = [&](Uint32 type, int x, int y, std::chrono::milliseconds then) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        send(e, then);
-    };
-    auto click = [&](int x, int y, std::chrono::milliseconds then) {
-        mouse(SDL_MOUSEBUTTONDOWN, x, y, 0ms);
-        mouse(SDL_MOUSEBUTTONUP, x, y, then);
-    };
-    auto window = [&](Uint8 event, std::chrono::milliseconds then) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = event;
-        send(e, then);
-    };
-    // The title, the how-to, then decisions, a drag and a wrong call.
-    click(240, 607, 600ms);
-    click(240, 607, 600ms);
-    click(240, 607, 800ms);
-    click(75, 360, 400ms);
-    click(405, 360, 400ms);
-    mouse(SDL_MOUSEBUTTONDOWN, 100, 300, 30ms);
-    mouse(SDL_MOUSEMOTION, 121, 309, 30ms);
-    mouse(SDL_MOUSEBUTTONUP, 140, 320, 400ms);
-    click(240, 360, 400ms);
-    window(SDL_WINDOWEVENT_FOCUS_LOST, 500ms);
-    window(SDL_WINDOWEVENT_FOCUS_GAINED, 300ms);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    send(key, 500ms);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    send(quit, 0ms);
-}
-
 TEST_F(RecordingTest, AWindowSessionReplaysHeadlessToTheTraceItWroteLive) {
     const fs::path liveData = dir / "live";
     fs::create_directories(liveData);
-    // The window runs in a process of its own, on SDL's off-screen video driver.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Options o;
-        o.trace = true;
-        o.dataDir = liveData.string();
-        o.assetDirs = {GameHarness::assetDir()};
-        o.recordFile = file("window.txt");
-        o.window = {480, 720};
-        std::ofstream out(dir / "live.trace", std::ios::binary);
-        std::thread person(playAtTheWindow);
-        const int status = runProgram(o, out);
-        person.join();
-        out.close();
-        ::_exit(status);
-    }
-    ASSERT_GT(pid, 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The window runs in a process of its own, on SDL's off-screen video driver, played by SDL
+    // events as a person would.
+    const std::string command = std::string(QUORVEL_WINDOW_PLAYER) + " '" + liveData.string() +
+                                "' '" + GameHarness::assetDir() + "' '" + file("window.txt") +
+                                "' '" + (dir / "live.trace").string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const std::string recording = readText(file("window.txt"));
     for (const char* verb : {" touch began 0 ", " touch moved 0 ", " touch ended 0 ", " key back\n",
@@ -300,7 +239,8 @@ TEST_F(RecordingTest, AWindowSessionReplaysHeadlessToTheTraceItWroteLive) {
     const Result replay = run("--script " + file("window.txt") + " " + replayFlags(recording) +
                               " --frames " + lastFrame.substr(0, lastFrame.find(' ')));
     ASSERT_EQ(replay.status, 0) << replay.errors;
-    EXPECT_EQ(normal(replay.trace, ""), live);
+    const std::string replayed = normal(replay.trace, "");
+    EXPECT_TRUE(replayed == live) << firstDifference(replayed, live) << "\n" << recording;
 }
 
 TEST(RecordingReplayFlags, ReadBackAsTheSameOptions) {
