@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -142,6 +143,8 @@ void SimRewardService::save() const {
     if (folder_.empty())
         return;
     std::ostringstream out;
+    // Times in full, so a week or a bonus read back never lies past the time read with it.
+    out.precision(std::numeric_limits<double>::max_digits10);
     out << "login " << (loggedIn_ ? 1 : 0) << "\nweek " << week_ << "\nbest " << best_ << "\nmoney "
         << money_ << "\ntime " << serviceTime(now_) << "\nbonus " << lastBonus_ << "\n";
     if (!eng::Files::writeAtomic(path(), out.str()))

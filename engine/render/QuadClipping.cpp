@@ -10,9 +10,10 @@ struct Point {
     double x, y;
 };
 
-// Sutherland-Hodgman against one side of the target: keeps the points with inside(p) >= 0.
-template <class Inside>
-int clipSide(const Point* in, int n, Point* out, Inside inside) {
+// Sutherland-Hodgman against one side of the target: keeps the points with inside(p) >= 0. A
+// point made on the side is put on it exactly (`onSide` sets the coordinate of the side).
+template <class Inside, class OnSide>
+int clipSide(const Point* in, int n, Point* out, Inside inside, OnSide onSide) {
     int m = 0;
     for (int i = 0; i < n; ++i) {
         const Point a = in[i], b = in[(i + 1) % n];
@@ -21,7 +22,9 @@ int clipSide(const Point* in, int n, Point* out, Inside inside) {
             out[m++] = a;
         if ((da >= 0) != (db >= 0)) {
             const double t = da / (da - db);
-            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            Point p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            onSide(p);
+            out[m++] = p;
         }
     }
     return m;
@@ -70,10 +73,14 @@ int clipQuad(const Vertex q[4], const Rect& target, Vertex out[kMaxClippedQuads 
     for (int i = 0; i < 4; ++i)
         a[i] = {q[i].position.x, q[i].position.y};
     const double x0 = target.minX(), x1 = target.maxX(), y0 = target.minY(), y1 = target.maxY();
-    n = clipSide(a, n, b, [&](Point p) { return p.x - x0; });
-    n = clipSide(b, n, a, [&](Point p) { return x1 - p.x; });
-    n = clipSide(a, n, b, [&](Point p) { return p.y - y0; });
-    n = clipSide(b, n, a, [&](Point p) { return y1 - p.y; });
+    n = clipSide(
+        a, n, b, [&](Point p) { return p.x - x0; }, [&](Point& p) { p.x = x0; });
+    n = clipSide(
+        b, n, a, [&](Point p) { return x1 - p.x; }, [&](Point& p) { p.x = x1; });
+    n = clipSide(
+        a, n, b, [&](Point p) { return p.y - y0; }, [&](Point& p) { p.y = y0; });
+    n = clipSide(
+        b, n, a, [&](Point p) { return y1 - p.y; }, [&](Point& p) { p.y = y1; });
     if (n < 3)
         return 0;
 
@@ -93,15 +100,15 @@ int clipQuad(const Vertex q[4], const Rect& target, Vertex out[kMaxClippedQuads 
                    channel(mix(q[0].color.a, q[1].color.a, q[3].color.a))};
         return r;
     };
-    // A fan of quads around the first point: (0, 1, 2, 3), (0, 3, 4, 5), (0, 5, 6, 7); a last
-    // triangle repeats its final corner.
+    // A fan of triangles around the first point, each a quad repeating its last corner. Never an
+    // upright rectangle: SDL's software renderer would copy such a quad as whole texels, and the
+    // part of a giant shown may be a sliver of one texel.
     int quads = 0;
-    for (int first = 1; first + 1 < n; first += 2) {
+    for (int i = 1; i + 1 < n; ++i) {
         Vertex* w = out + quads * 4;
         w[0] = vertexAt(a[0]);
-        w[1] = vertexAt(a[first]);
-        w[2] = vertexAt(a[first + 1]);
-        w[3] = vertexAt(a[std::min(first + 2, n - 1)]);
+        w[1] = vertexAt(a[i]);
+        w[2] = w[3] = vertexAt(a[i + 1]);
         ++quads;
     }
     return quads;

@@ -16,14 +16,15 @@ enum class QuadReach {
 
 QuadReach quadReach(const Vertex quad[4], const Rect& target);
 
-// The most quads clipQuad makes of one.
-constexpr int kMaxClippedQuads = 3;
+// The most quads clipQuad makes of one: a quad cut by four sides has eight corners at most.
+constexpr int kMaxClippedQuads = 6;
 
 // Cuts a quad (bottom-left, bottom-right, top-right, top-left, as drawQuads takes them) to
-// `target` and writes the part inside as up to kMaxClippedQuads quads of the same kind to `out`
-// (4 corners each; a triangle repeats its last corner); returns how many. Texture coordinates
-// and colours follow the quad's own affine mapping, so the part drawn looks exactly as it did;
-// an upright rectangle stays one upright rectangle.
+// `target` and writes the part inside as up to kMaxClippedQuads triangles to `out`, each a quad
+// repeating its last corner; returns how many. Texture coordinates and colours follow the quad's
+// own affine mapping, so the part drawn looks as it did (SDL's software renderer takes texture
+// coordinates at corners to whole texels, so there a cut picture magnified past its texels
+// shows its texels a little shifted).
 int clipQuad(const Vertex quad[4], const Rect& target, Vertex out[kMaxClippedQuads * 4]);
 
 }  // namespace eng
