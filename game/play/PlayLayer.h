@@ -133,6 +133,9 @@ class PlayLayer : public eng::Layer {
     void wantContinue();
     void initContinueUI();
     void EnableContinueButton();
+    // Enables or disables one continue button (0 decline, 1 watch); a disabled one is dimmed.
+    void setContinueButtonUsable(int index, bool usable);
+    void advertUnansweredOnResume();
     void continueMenuCallBack(eng::Object* sender);
     void ContinueGame();
     // Answers of the host to an advertisement shown for a continue or a boost.
