@@ -105,6 +105,8 @@ class Run {
     // The automatic player's finger, lifted at the next frame.
     std::optional<eng::Vec2> autoTouch_;
     void autoplay();
+    // The game asked the host to close it: the program ends as a quit does.
+    bool closeAsked() const { return host_ && host_->isCloseAsked(); }
 };
 
 void Run::trace(const std::string& line) {
@@ -468,15 +470,19 @@ int Run::execute() {
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
         double now = double(frame_ - 1) * o_.dt;
         deliverDue(now);
-        if (quit_)
+        if (quit_ || closeAsked())
             break;
         autoplay();
         if (window_)
             window_->pumpEvents(handlers);
+        if (closeAsked())
+            break;
         d.tick(float(o_.dt));
         if (host_ && host_->isAdvertShowing())
             drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
+        if (closeAsked())
+            break;
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
             const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;
