@@ -40,7 +40,10 @@ class GNGameInfo : public eng::Object {
     // taken by the scene restart; the next queue set-up gives those references back.
     bool isPoolDetached = false;
     // Takes the pooled characters out of the play scene they are in, one extra reference each.
-    void detachHeroPool();
+    // The results screen's way home logs each one's reference counts as it leaves
+    // ("Fin BASIC" for the two lines side by side, "Fin OTHER" for the others).
+    enum class PoolLog { Quiet, Counts };
+    void detachHeroPool(PoolLog log = PoolLog::Quiet);
     // Drops every pooled character (from its scene too) and empties the pool.
     void releaseHeroPool();
 

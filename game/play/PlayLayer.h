@@ -37,7 +37,9 @@ class PlayLayer : public eng::Layer {
     static eng::Ref<PlayLayer> create();
     // Replaces the running play scene by a new one; the session state carries over and
     // _gIsRestart, set or not by the caller, decides whether the new scene shows the title.
-    static void restartScene();
+    // With `logsPool` the pooled characters' reference counts are logged as they leave the old
+    // scene (the results screen's way home).
+    static void restartScene(bool logsPool = false);
 
     ~PlayLayer() override;
     bool init() override;

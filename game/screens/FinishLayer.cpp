@@ -311,7 +311,7 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
             eng::Director::shared().audio().playEffect("Button.mp3");
             return;
         }
-        PlayLayer::restartScene();
+        PlayLayer::restartScene(/*logsPool=*/true);
         playGameEffect("Button.mp3");
     } else if (sender == rollButton.get()) {
         if (isRollOpen)

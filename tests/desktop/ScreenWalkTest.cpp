@@ -132,8 +132,9 @@ TEST(ScreenWalkTest, BackKeyAndBackgroundDoOnEachScreenWhatThatScreenWants) {
         {1399, "pause screen: back resumes", {back, "sound effect ButtonSub.mp3"}, {kClose}},
         {1499, "countdown over", {"sound music resume"}, {}},
         {1532, "pause button", {paused, "sound effect ButtonMinor.mp3"}, {}},
-        // The effects toggle of the option panel, pressed over the frozen run, silenced them.
-        {1592, "pause screen: home", {newScene}, {"sound effect ButtonMinor.mp3"}},
+        // The effects toggle of the option panel, pressed over the frozen run, silenced them:
+        // its button's effect still starts, at volume 0.
+        {1592, "pause screen: home", {newScene, "sound effect ButtonMinor.mp3"}, {}},
         {1772, "character select closed", {"log Terminate Hero"}, {}},
     };
     for (const Step& s : steps) {
