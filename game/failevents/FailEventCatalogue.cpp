@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int kVariantCount[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
+// The creatures of kind 2, whose time-out shows the sub-kind as its variant.
+constexpr int kCreatures = 4;
 
 }  // namespace
 
@@ -19,6 +21,8 @@ bool isFailEvent(int group, int type, int variant) {
         case 0:
         case 1:
         case 2:
+            if (group == 2 && type == 2)
+                return variant < kCreatures;
             return variant < failVariantCount(group, type) ||
                    (group == 0 && type == 1 && variant == 5);
         case 3:

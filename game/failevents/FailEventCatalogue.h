@@ -2,7 +2,8 @@
 
 // The fail events the game can show, each named by three numbers (group, type, variant):
 //   groups 0..2 (the failing character's kind), types 0..2: variants 0..N-1 with N by kind and
-//     type {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}}, and the extra variant 5 of (0, 1);
+//     type {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}}, the extra variant 5 of (0, 1), and the time-out of
+//     kind 2, (2, 2), whose variant is the creature's sub-kind 0..3;
 //   group 3 (a random direction event), types 0..2: variant 0;
 //   group 4 (a kind-2 character sent left or right): type 2, variant 0;
 //   group 5 (about the player's own character), types 0..3: variant 0;
