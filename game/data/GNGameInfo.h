@@ -50,6 +50,8 @@ class GNGameInfo : public eng::Object {
     // The weekly ranking: the rows being received, and the list the ranking table shows. The
     // receiving list ends top row last once complete (the table draws the last entry on top).
     std::vector<RankData> rankReceiving;
+    // Set once a row of the ranking being received was dropped for want of room.
+    bool isRankReceivingFull = false;
     std::vector<RankData> rankShown;
 
     // Fail-event memory of the process.
