@@ -1,29 +1,18 @@
 #include <string>
 
-#include "engine/scene/Menu.h"
-#include "engine/scene/MenuItem.h"
-#include "engine/scene/Sprite.h"
 #include "game/screens/FinishLayer.h"
 #include "game/screens/PauseLayer.h"
+#include "tests/game/screens/ButtonUnder.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace {
 
-// A button as large as the screen in the play scene, registered before any overlay opens: what
-// an overlay covers must not act on a tap that lands on the overlay.
+// Overlays over a button as large as the screen (ButtonUnder.h).
 class OverlayTouchTest : public ScreenTest {
   protected:
     void addButtonUnderEverything() {
-        eng::Ref<eng::Sprite> up = eng::Sprite::create("fadeout.png");
-        eng::Ref<eng::Sprite> down = eng::Sprite::create("fadeout.png");
-        ASSERT_NE(up, nullptr);
-        under = eng::MenuItem::create(up, down, [this](eng::MenuItem*) { ++underPresses; });
-        const eng::Size screen = eng::Director::shared().designSize();
-        under->setScale(2 * screen.width / up->contentSize().width,
-                        2 * screen.height / up->contentSize().height);
-        under->setOpacity(0);
-        eng::Ref<eng::Menu> menu = eng::Menu::create({under});
-        play->addChild(menu, 1);
+        under = addButtonUnder(play, underPresses);
+        ASSERT_NE(under, nullptr);
     }
     FinishLayer* openResults() {
         eng::Ref<FinishLayer> layer = FinishLayer::create();
@@ -32,11 +21,7 @@ class OverlayTouchTest : public ScreenTest {
         h.stepSeconds(0.6f);
         return layer.get();
     }
-    // A point on the node, a fraction of its size from its lower left corner.
-    eng::Vec2 on(const eng::Node* node, float fx, float fy) {
-        const eng::Size s = node->contentSize();
-        return node->convertToWorldSpace({s.width * fx, s.height * fy});
-    }
+    static eng::Vec2 on(const eng::Node* node, float fx, float fy) { return pointOn(node, fx, fy); }
     eng::Ref<eng::MenuItem> under;
     int underPresses = 0;
 };
