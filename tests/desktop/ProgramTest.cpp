@@ -270,6 +270,30 @@ std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
     return text;
 }
 
+// The back key on the title asks the host to close the game: the program ends there, in a window
+// as headless (the close test of the screen walk covers the other states), with its save.
+TEST_F(ProgramTest, BackKeyOnTheTitleEndsTheProgramInAWindow) {
+    const std::string script = writeFile("back.txt", "2.0 key back\n");
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUORVEL_PROGRAM) +
+        " --trace --frames 600 --data-dir '" + (dir / "window").string() + "' --assets '" +
+        GameHarness::assetDir() + "' --script '" + script + "' 2>/dev/null";
+    std::string text;
+    int status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    const size_t lastLine = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(std::stoi(text.substr(lastLine == std::string::npos ? 0 : lastLine + 1)), 121);
+    EXPECT_NE(text.find("121 host JavaCloseGame ()V\n"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(dir / "window" / "GameData.plist"));
+}
+
 TEST_F(ProgramTest, AutoplayedRunsRepeatAndLeaveTheGamesDrawsAlone) {
     const std::string first = traceOfProgram(dir / "first", "--autoplay 1 --frames 1200");
     const std::string second = traceOfProgram(dir / "second", "--autoplay 1 --frames 1200");
