@@ -10,10 +10,12 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "desktop/AdvertOverlay.h"
 #include "desktop/Autoplayer.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
 #include "desktop/SessionRecorder.h"
@@ -76,7 +78,11 @@ class Run {
     void deliverEvent(const ScriptEvent& e);
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
-    void touch(eng::TouchPhase phase, int id, float x, float y);
+    // A finger at a design point, from the mouse, a script or the automatic player: what a
+    // finger does on the phone. While the advertisement covers the game it takes every touch,
+    // and one that begins on its "skip" button skips it; a finger the game already has still
+    // ends in the game. The game gets the very point a recording writes down.
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 point);
     // Saves the pictures asked for this frame, once it is drawn.
     void saveScreenshots();
     // One trace line; control characters in it are escaped so it stays one line.
@@ -86,6 +92,8 @@ class Run {
 
     const Options& o_;
     std::ostream& out_;
+    // Held from before anything in the data folder is read until the program ends.
+    DataFolderLock dataLock_;
     unsigned seed_ = 1;
     long frame_ = 0;
     bool quit_ = false;
@@ -97,6 +105,8 @@ class Run {
     // replay's taps are the same fingers.
     int nextTapFinger_ = 1000000;
     std::vector<std::pair<int, eng::Vec2>> tapsToEnd_;
+    // Fingers whose touch began in the game.
+    std::set<int> gameFingers_;
     std::unique_ptr<SessionRecorder> recorder_;
     // The last frame that ran through its tick.
     long lastTicked_ = 0;
@@ -111,6 +121,10 @@ class Run {
     AppDelegate app_;
     std::optional<Autoplayer> autoplayer_;
     void autoplay();
+    // The game asked the host to close it: the program ends as a quit does.
+    bool closeAsked() const { return host_ && host_->isCloseAsked(); }
+    // A quit or a close ends the run: no input is taken after it.
+    bool stopping() const { return quit_ || closeAsked(); }
 };
 
 void Run::trace(const std::string& line) {
@@ -265,6 +279,13 @@ int Run::loadScript(std::string& error) {
 
 int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
+    for (const std::string& assets : o_.assetDirs) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec)) {
+            error = "the asset folder " + assets + " does not exist";
+            return 2;
+        }
+    }
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
     // Without --data-dir the user's data folder of the application is used; there is no
@@ -276,9 +297,18 @@ int Run::setUpFiles(std::string& error) {
         return 1;
     }
     if (!files.setWritablePath(dir)) {
-        error = "cannot create the data folder " + dir;
+        std::error_code ec;
+        error = (std::filesystem::is_directory(dir, ec) ? "cannot write in the data folder "
+                                                        : "cannot create the data folder ") +
+                dir;
         return 1;
     }
+    if (!dataLock_.take(files.writablePath(), error))
+        return 1;
+    // Writes cut short by the death of an earlier run leave their temporary files behind; only
+    // the program holding the folder may take them away.
+    for (const char* name : {"GameData.plist", "RewardService.txt", "Leaderboards.txt"})
+        eng::Files::removeStaleTemporaries(files.writablePath() + name);
     return 0;
 }
 
@@ -367,14 +397,24 @@ void Run::notify(const std::string& name, const std::vector<std::string>& args,
         eng::log("notify %s: %s", name.c_str(), result.error.c_str());
 }
 
-void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Every touch is in design points by now, the window's clicks too, so the game gets the
-    // very point a recording writes down.
-    eng::Director::shared().handleDesignTouches(phase, {{id, {x, y}}});
+void Run::finger(eng::TouchPhase phase, int id, eng::Vec2 point) {
+    eng::Director& d = eng::Director::shared();
+    const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
+    if (host_ && host_->isAdvertShowing() && !(ends && gameFingers_.count(id))) {
+        if (phase == eng::TouchPhase::Began &&
+            isOnAdvertSkip(d.convertToWindow(point), d.windowSize()))
+            host_->skipAdvert();
+        return;
+    }
+    if (phase == eng::TouchPhase::Began)
+        gameFingers_.insert(id);
+    else if (ends)
+        gameFingers_.erase(id);
+    d.handleDesignTouches(phase, {{id, point}});
 }
 
 void Run::autoplay() {
-    if (!autoplayer_)
+    if (!autoplayer_ || stopping())
         return;
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
@@ -391,6 +431,8 @@ void Run::autoplay() {
 
 void Run::input(const ScriptEvent& e) {
     using Verb = ScriptEvent::Verb;
+    if (stopping())
+        return;
     // A second background (a script's, then the window's focus loss) changes nothing and is
     // left out of the recording; so is the window's first focus.
     if ((e.verb == Verb::Background && inBackground_) ||
@@ -408,14 +450,14 @@ void Run::deliverEvent(const ScriptEvent& e) {
         case Verb::Tap: {
             // A tap is its own finger: began now, ended at the next frame.
             const int id = nextTapFinger_++;
-            touch(eng::TouchPhase::Began, id, e.x, e.y);
+            finger(eng::TouchPhase::Began, id, {e.x, e.y});
             tapsToEnd_.push_back({id, {e.x, e.y}});
             break;
         }
         case Verb::Touch: {
             static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                      eng::TouchPhase::Ended};
-            touch(phases[int(e.phase)], e.touchId, e.x, e.y);
+            finger(phases[int(e.phase)], e.touchId, {e.x, e.y});
             break;
         }
         case Verb::KeyBack:
@@ -464,12 +506,12 @@ void Run::deliverEvent(const ScriptEvent& e) {
 
 void Run::endTaps() {
     for (const auto& [id, p] : tapsToEnd_)
-        touch(eng::TouchPhase::Ended, id, p.x, p.y);
+        finger(eng::TouchPhase::Ended, id, p);
     tapsToEnd_.clear();
 }
 
 void Run::deliverScript(double now) {
-    while (!quit_ && nextEvent_ < events_.size() && isDueAt(events_[nextEvent_].time, now))
+    while (!stopping() && nextEvent_ < events_.size() && isDueAt(events_[nextEvent_].time, now))
         input(events_[nextEvent_++]);
 }
 
@@ -505,12 +547,6 @@ int Run::execute() {
     };
     Window::Handlers handlers;
     handlers.mouse = [this](int phase, eng::Vec2 pixel) {
-        // The advertisement covers the game and takes every click; only "skip" acts.
-        if (host_ && host_->isAdvertShowing()) {
-            if (phase == 0 && isOnAdvertSkip(pixel, window_->pixelSize()))
-                host_->skipAdvert();
-            return;
-        }
         ScriptEvent e;
         e.verb = ScriptEvent::Verb::Touch;
         e.phase = ScriptEvent::Phase(phase);
@@ -539,19 +575,22 @@ int Run::execute() {
         // answers that fell due, and the tick.
         endTaps();
         deliverScript(now);
-        if (window_ && !quit_)
+        if (window_)
             window_->pumpEvents(handlers);
-        if (!quit_)
-            autoplay();
-        if (quit_)
+        autoplay();
+        if (stopping())
             break;
         if (host_)
             host_->advanceTo(now);
+        if (stopping())
+            break;
         d.tick(float(o_.dt));
         lastTicked_ = frame_;
         if (host_ && host_->isAdvertShowing())
             drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
+        if (closeAsked())
+            break;
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
             const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;
