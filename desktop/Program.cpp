@@ -233,12 +233,15 @@ void Run::writeRecordingHeader() {
     std::vector<std::string> notes;
     // What the replay needs besides the flags: the saved files the run started from, the
     // simulated service's settings.
-    std::string saved;
+    std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry :
-         std::filesystem::directory_iterator(eng::Files::shared().writablePath(), ec)) {
-        saved += (saved.empty() ? "" : " ") + entry.path().filename().string();
-    }
+         std::filesystem::directory_iterator(eng::Files::shared().writablePath(), ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string saved;
+    for (const std::string& name : names)
+        saved += (saved.empty() ? "" : " ") + name;
     notes.push_back("data folder at start: " +
                     (saved.empty() ? std::string("empty")
                                    : saved + " (replay with --data-dir on a copy of them)"));

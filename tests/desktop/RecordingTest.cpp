@@ -79,8 +79,10 @@ class RecordingTest : public ::testing::Test {
         std::string trace;  // with the data folder's name taken out
         std::string errors;
     };
-    Result run(const std::string& arguments) {
-        const fs::path data = dir / ("data" + std::to_string(runs++));
+    // In a fresh data folder unless one is given.
+    Result run(const std::string& arguments, fs::path data = {}) {
+        if (data.empty())
+            data = dir / ("data" + std::to_string(runs++));
         fs::create_directories(data);
         const fs::path errors = dir / "errors.txt";
         const std::string command = std::string(QUORVEL_PROGRAM) +
@@ -201,6 +203,31 @@ TEST_F(RecordingTest, ARecordingCutMidLineReplaysUpToItsLastWholeLine) {
     EXPECT_NE(cut.errors.find("is cut short"), std::string::npos) << cut.errors;
     EXPECT_EQ(cut.trace, reference.trace);
     EXPECT_NE(cut.trace, live.trace);
+}
+
+TEST_F(RecordingTest, ASkipOfTheAdvertisementByATapReplaysFromTheSavedDataItStartedWith) {
+    // A first run sees the how-to, so that the next one's first tap dismisses the title.
+    ASSERT_EQ(
+        run("--frames 100 --script " + writeFile("guide.txt", "1.0 tap 320 700\n1.3 tap 320 700\n"),
+            dir / "saved")
+            .status,
+        0);
+    fs::copy(dir / "saved", dir / "copy");
+    // Lose, watch the advertisement, then tap its "skip" button.
+    const Result live = run(
+        "--frames 720 --record " + file("rec.txt") + " --script " +
+            writeFile("s.txt", "1 tap 320 700\n1.5 tap 100 300\n8 tap 425 230\n9 tap 540 890\n"),
+        dir / "saved");
+    ASSERT_EQ(live.status, 0) << live.errors;
+    ASSERT_NE(live.trace.find("\n541 notify ADWatchFailed\n"), std::string::npos) << live.trace;
+    const std::string recording = readText(file("rec.txt"));
+    EXPECT_NE(recording.find("\n# data folder at start: GameData.plist"), std::string::npos)
+        << recording;
+    const Result replay =
+        run("--script " + file("rec.txt") + " " + replayFlags(recording) + " --frames 720",
+            dir / "copy");
+    ASSERT_EQ(replay.status, 0) << replay.errors;
+    EXPECT_TRUE(replay.trace == live.trace) << firstDifference(replay.trace, live.trace);
 }
 
 TEST_F(RecordingTest, AWindowSessionReplaysHeadlessToTheTraceItWroteLive) {
