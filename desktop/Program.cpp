@@ -478,6 +478,7 @@ int Run::execute() {
                 SDL_Delay(uint32_t(due - nowMs));
         }
     }
+    app_.applicationWillTerminate();
     if (autoplayer_ && _gPlayLayer) {
         std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
                      autoplayer_->taps(), _gPlayLayer->score,

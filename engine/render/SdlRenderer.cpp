@@ -17,6 +17,25 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Whether every texel has alpha `alpha`.
+bool allAlpha(const std::vector<uint8_t>& rgba, uint8_t alpha) {
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != alpha)
+            return false;
+    }
+    return !rgba.empty();
+}
+
+// An upright rectangle (arranged by arrangeForSoftware) covering exactly as many pixels as the
+// texels it shows: the rectangle path then copies texels one to one, unscaled.
+bool isUnscaled(const SDL_Vertex q[4], QuadShape shape, TexelRegion region) {
+    const float w = std::fabs(q[1].position.x - q[3].position.x);
+    const float h = std::fabs(q[1].position.y - q[3].position.y);
+    const int across = shape == QuadShape::Turned ? region.height : region.width;
+    const int down = shape == QuadShape::Turned ? region.width : region.height;
+    return w == float(across) && h == float(down);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
@@ -55,6 +74,7 @@ void SdlRenderer::beginFrame() {
     batchTexture_ = nullptr;
     batchSdl_ = nullptr;
     batchIsCopy_ = false;
+    batchReplaces_ = false;
     if (!renderer_)
         return;
     updateScale();
@@ -114,6 +134,8 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     SDL_UpdateTexture(entry.sdl, nullptr, texture.pixels().data(), texture.width() * 4);
     SDL_SetTextureScaleMode(entry.sdl,
                             texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.opaque = allAlpha(texture.pixels(), 255);
+    entry.invisible = allAlpha(texture.pixels(), 0);
     return entry.sdl;
 }
 
@@ -154,10 +176,11 @@ SDL_Vertex* SdlRenderer::appendQuads(int quadCount) {
     return vertices_.data() + base;
 }
 
-void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend,
-                             bool isCopy) {
+void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend, bool isCopy,
+                             bool replaces) {
     // Quads that end up on the same SDL texture with the same blend still share a call.
-    if (pendingQuads_ > 0 && sdl == batchSdl_ && blend == batchBlend_) {
+    if (pendingQuads_ > 0 && sdl == batchSdl_ && blend == batchBlend_ &&
+        replaces == batchReplaces_) {
         batchTexture_ = texture;
         batchIsCopy_ = isCopy;
         return;
@@ -167,21 +190,36 @@ void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode
     batchSdl_ = sdl;
     batchBlend_ = blend;
     batchIsCopy_ = isCopy;
+    batchReplaces_ = replaces;
 }
 
 void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, const Vertex* corners) {
     SDL_Vertex q[4];
-    for (int i = 0; i < 4; ++i)
+    bool seeThrough = true, solid = true;
+    for (int i = 0; i < 4; ++i) {
         q[i] = toOutput(corners[i]);
+        seeThrough = seeThrough && corners[i].color.a == 0;
+        solid = solid && corners[i].color.a == 255;
+    }
+    // Blended or added at alpha 0, a quad changes no pixel.
+    if (seeThrough)
+        return;
     SDL_Texture* sdl = nullptr;
-    bool isCopy = false;
+    bool isCopy = false, replaces = false;
     if (texture) {
         sdl = prepare(*texture);
         if (!sdl)
             return;
-        if (arrangeForSoftware(q, texture->width(), texture->height()) == QuadShape::Turned) {
+        const Uploaded& entry = uploaded_[texture->id()];
+        if (entry.invisible)
+            return;
+        const QuadShape shape = arrangeForSoftware(q, texture->width(), texture->height());
+        if (shape != QuadShape::Slanted) {
             TexelRegion region = texelRegionOf(q, texture->width(), texture->height());
-            if (region.width > 0 && region.height > 0) {
+            // Blending an opaque texel at full alpha gives the texel: a plain copy is the same.
+            replaces =
+                blend == BlendMode::Normal && solid && entry.opaque && isUnscaled(q, shape, region);
+            if (shape == QuadShape::Turned && region.width > 0 && region.height > 0) {
                 sdl = prepareTransposed(*texture, region);
                 if (!sdl)
                     return;
@@ -192,7 +230,7 @@ void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, cons
     } else {
         arrangeForSoftware(q, 1, 1);
     }
-    startBatch(texture, sdl, blend, isCopy);
+    startBatch(texture, sdl, blend, isCopy, replaces);
     SDL_Vertex* out = appendQuads(1);
     std::copy(q, q + 4, out);
 }
@@ -261,7 +299,8 @@ void SdlRenderer::flush() {
         return;
     growIndices(pendingQuads_);
     if (batchSdl_)
-        SDL_SetTextureBlendMode(batchSdl_, sdlBlend(batchBlend_));
+        SDL_SetTextureBlendMode(batchSdl_,
+                                batchReplaces_ ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     else
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batchBlend_));
     SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(), int(vertices_.size()),

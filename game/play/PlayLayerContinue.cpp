@@ -108,6 +108,8 @@ void PlayLayer::continueMenuCallBack(eng::Object* sender) {
         userInfo->updateENR();
         userInfo->updateENV();
         isAdvertAwaited = true;
+        // The pending advertisement is on disk before the host may end the process for it.
+        userInfo->writePending();
         hostCall("JavaADShow", "()V");
         if (door && animation) {
             if (eng::Ref<eng::Animate> close = animation->getAnimate("CEF-DoorClose", 1))
