@@ -108,6 +108,23 @@ void SdlRenderer::releaseIdleTextures() {
     std::erase_if(transposed_, idle);
 }
 
+uint32_t SdlRenderer::textureFormat() const {
+    // The software renderer blits a texture of its target's own layout with its quickest
+    // routines (a plain copy, SIMD blending); other renderers take the pictures as they are.
+    return software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+void SdlRenderer::upload(SDL_Texture* sdl, const uint8_t* rgba, int width, int height) {
+    if (!software_) {
+        SDL_UpdateTexture(sdl, nullptr, rgba, width * 4);
+        return;
+    }
+    std::vector<uint8_t> converted(size_t(width) * size_t(height) * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, converted.data(), width * 4);
+    SDL_UpdateTexture(sdl, nullptr, converted.data(), width * 4);
+}
+
 SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     Uploaded& entry = uploaded_[texture.id()];
     entry.lastUsedFrame = frame_;
@@ -121,7 +138,7 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     if (texture.pixels().empty())
         return entry.sdl;
     if (!entry.sdl) {
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.sdl = SDL_CreateTexture(renderer_, textureFormat(), SDL_TEXTUREACCESS_STATIC,
                                       texture.width(), texture.height());
         if (!entry.sdl) {
             log("SdlRenderer: cannot upload %s (%d x %d): %s", texture.path().c_str(),
@@ -131,7 +148,7 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
         entry.width = texture.width();
         entry.height = texture.height();
     }
-    SDL_UpdateTexture(entry.sdl, nullptr, texture.pixels().data(), texture.width() * 4);
+    upload(entry.sdl, texture.pixels().data(), texture.width(), texture.height());
     SDL_SetTextureScaleMode(entry.sdl,
                             texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     entry.opaque = allAlpha(texture.pixels(), 255);
@@ -216,9 +233,10 @@ void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, cons
         const QuadShape shape = arrangeForSoftware(q, texture->width(), texture->height());
         if (shape != QuadShape::Slanted) {
             TexelRegion region = texelRegionOf(q, texture->width(), texture->height());
-            // Blending an opaque texel at full alpha gives the texel: a plain copy is the same.
-            replaces =
-                blend == BlendMode::Normal && solid && entry.opaque && isUnscaled(q, shape, region);
+            // Blending an opaque texel at full alpha gives the texel: a plain copy is the same,
+            // as long as it samples the same texels (nearest when the picture is stretched).
+            replaces = blend == BlendMode::Normal && solid && entry.opaque &&
+                       (texture->isNearest() || isUnscaled(q, shape, region));
             if (shape == QuadShape::Turned && region.width > 0 && region.height > 0) {
                 sdl = prepareTransposed(*texture, region);
                 if (!sdl)
@@ -243,7 +261,7 @@ SDL_Texture* SdlRenderer::prepareTransposed(const Texture& texture, TexelRegion 
         return entry.sdl;
     entry.version = texture.version();
     if (!entry.sdl) {
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.sdl = SDL_CreateTexture(renderer_, textureFormat(), SDL_TEXTUREACCESS_STATIC,
                                       region.height, region.width);
         if (!entry.sdl)
             return nullptr;
@@ -251,7 +269,7 @@ SDL_Texture* SdlRenderer::prepareTransposed(const Texture& texture, TexelRegion 
         entry.height = region.width;
     }
     std::vector<uint8_t> pixels = transposedPixels(texture, region);
-    SDL_UpdateTexture(entry.sdl, nullptr, pixels.data(), region.height * 4);
+    upload(entry.sdl, pixels.data(), region.height, region.width);
     SDL_SetTextureScaleMode(entry.sdl,
                             texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return entry.sdl;

@@ -84,6 +84,9 @@ class SdlRenderer : public Renderer {
     };
 
     SDL_Texture* prepare(const Texture& texture);
+    uint32_t textureFormat() const;
+    // Fills the SDL texture with RGBA pixels, converted to its format.
+    void upload(SDL_Texture* sdl, const uint8_t* rgba, int width, int height);
     SDL_Texture* prepareTransposed(const Texture& texture, TexelRegion region);
     SDL_Vertex toOutput(const Vertex& v) const;
     SDL_Vertex* appendQuads(int quadCount);
