@@ -260,8 +260,8 @@ int Run::setUpPicture(std::string& error) {
                              return e.verb == ScriptEvent::Verb::Screenshot;
                          });
     if (o_.headless && !wantsPictures) {
-        // Nothing will look at the picture: skip drawing altogether.
-        renderer_ = std::make_unique<eng::NullRenderer>();
+        // Nothing will look at the picture: skip drawing altogether, armatures' quads too.
+        renderer_ = std::make_unique<eng::NullRenderer>(false);
     } else if (o_.headless) {
         offscreen_ = eng::OffscreenTarget::create(o_.windowWidth(), o_.windowHeight());
         if (!offscreen_) {

@@ -41,6 +41,9 @@ class Renderer {
     void popClip();
     // The current clip; null when drawing is not limited.
     const Rect* clipRect() const { return clips_.empty() ? nullptr : &clips_.back(); }
+    // False when quads handed over are neither drawn nor counted: nodes whose quads cost real
+    // work (armatures) may leave them out.
+    virtual bool wantsQuads() const { return true; }
 
   protected:
     virtual void applyClip() {}
@@ -49,9 +52,12 @@ class Renderer {
     std::vector<Rect> clips_;
 };
 
-// Draws nothing; counts frames and quads so tests can see what the director drew.
+// Draws nothing; counts frames and quads so tests can see what the director drew. One made
+// with `countsQuads` false (a headless run without pictures) wants no quads at all.
 class NullRenderer : public Renderer {
   public:
+    explicit NullRenderer(bool countsQuads = true) : countsQuads_(countsQuads) {}
+    bool wantsQuads() const override { return countsQuads_; }
     void beginFrame() override {}
     void endFrame() override { ++frames_; }
     void drawQuads(const Texture*, BlendMode, const Vertex*, int quadCount) override {
@@ -61,6 +67,7 @@ class NullRenderer : public Renderer {
     unsigned quads() const { return quads_; }
 
   private:
+    bool countsQuads_;
     unsigned frames_ = 0;
     unsigned quads_ = 0;
 };
