@@ -221,6 +221,7 @@ void PlayLayer::pauseNative() {
 }
 
 void PlayLayer::resumeNative() {
+    advertUnansweredOnResume();
     // A paused scene waits for the player to resume it from the pause screen.
     if (isPaused)
         return;
