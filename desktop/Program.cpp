@@ -20,6 +20,7 @@
 #include "desktop/Script.h"
 #include "desktop/TracedAudio.h"
 #include "desktop/Window.h"
+#include "engine/anim/TextureCache.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
@@ -441,6 +442,9 @@ int Run::execute() {
     if (host_)
         host_->launch();
     app_.applicationDidFinishLaunching();
+    // The first scene's pictures are read by now: uploaded before the first frame draws them.
+    if (renderer_)
+        renderer_->prepareTextures(eng::TextureCache::shared().textures());
 
     Window::Handlers handlers;
     handlers.mouse = [this](int phase, eng::Vec2 p) {

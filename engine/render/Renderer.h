@@ -35,6 +35,9 @@ class Renderer {
     // of the picture as drawn. A null texture draws plain colour.
     virtual void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                            int quadCount) = 0;
+    // Makes the textures ready to draw (uploads them) ahead of their first use, so that the
+    // first frame showing them does not pay for it.
+    virtual void prepareTextures(const std::vector<Texture*>&) {}
     // Limits drawing to a rectangle in design points until the matching popClip; nested clips
     // intersect. The base keeps the stack; backends apply clipRect() when it changes.
     void pushClip(const Rect& designRect);

@@ -156,6 +156,15 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     return entry.sdl;
 }
 
+void SdlRenderer::prepareTextures(const std::vector<Texture*>& textures) {
+    if (!renderer_)
+        return;
+    for (const Texture* texture : textures) {
+        if (texture)
+            prepare(*texture);
+    }
+}
+
 void SdlRenderer::drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                             int quadCount) {
     if (!renderer_ || quadCount <= 0 || !vertices)

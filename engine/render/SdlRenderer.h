@@ -38,6 +38,7 @@ class SdlRenderer : public Renderer {
     void endFrame() override;
     void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                    int quadCount) override;
+    void prepareTextures(const std::vector<Texture*>& textures) override;
     // Sends the pending quads now (endFrame does this too).
     void flush();
 
