@@ -84,6 +84,9 @@ class SdlRenderer : public Renderer {
         }
     };
 
+    // drawQuads for quads that reach no further than a picture's size past the target.
+    void drawNearQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                       int quadCount);
     SDL_Texture* prepare(const Texture& texture);
     uint32_t textureFormat() const;
     // Fills the SDL texture with RGBA pixels, converted to its format.
