@@ -194,7 +194,6 @@ void BM_ResultsSnapshot(benchmark::State& state) {
     DrawnGame drawn(state);
     if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     eng::Ref<FinishLayer> results = FinishLayer::create();
     _gPlayLayer->addChild(results, 32);
     eng::Director::shared().tick(0.5f);
