@@ -10,12 +10,12 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/actors/GNAnimation.h"
-#include "game/app/GameSound.h"
+#include "game/actors/HeroScene.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
-#include "game/play/PlayLayer.h"
 
 namespace {
 
@@ -213,7 +213,8 @@ void Hero::animationEvent(eng::Armature*, eng::MovementEventType type, const std
 }
 
 void Hero::animationEvent_C(const std::string& name) {
-    const bool failing = _gPlayLayer && _gPlayLayer->isFailing;
+    const HeroScene* scene = registeredHeroScene();
+    const bool failing = scene && scene->failing();
     if (name == moveNames[6]) {
         runHeroAnimation(7, 1);
     } else if (name == moveNames[2]) {

@@ -3,9 +3,9 @@
 
 #include "engine/action/Actions.h"
 #include "game/actors/Hero.h"
+#include "game/actors/HeroScene.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/Globals.h"
-#include "game/play/PlayLayer.h"
 
 namespace {
 constexpr float kParked = -1000;
@@ -72,7 +72,8 @@ void Hero::update(float) {
         y = old.y - kMaxStepDown;
 
     eng::Vec2 next = old;
-    if (numberOfRunningActions() == 0 && _gPlayLayer && !_gPlayLayer->isIntro && !isPinned)
+    const HeroScene* scene = registeredHeroScene();
+    if (numberOfRunningActions() == 0 && scene && !scene->showingIntro() && !isPinned)
         next.x = x;
     if (!isPinned)
         next.y = y;

@@ -4,8 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/actors/Hero.h"
-#include "game/data/Globals.h"
-#include "game/play/PlayLayer.h"
+#include "game/actors/HeroScene.h"
 
 namespace {
 
@@ -47,16 +46,17 @@ void Hero::randomMotion(bool flag) {
 }
 
 void Hero::freezeMotion(bool stopOwn, bool flag) {
-    if (currentAnim != 0 || !_gPlayLayer)
+    const HeroScene* scene = registeredHeroScene();
+    if (currentAnim != 0 || !scene)
         return;
     if (stopOwn)
         stopAnimatino();
     isFrozen = stopOwn;
-    eng::Armature* freezer = _gPlayLayer->freezer.get();
+    eng::Armature* freezer = scene->poseFreezer();
     if (!freezer)
         return;
     const bool oddlyBuilt = isOddlyBuilt(*this);
-    const bool ownTranslation = oddlyBuilt && keepsOwnTranslation(_gPlayLayer->poseName);
+    const bool ownTranslation = oddlyBuilt && keepsOwnTranslation(scene->frozenPose());
     for (const auto& source : freezer->bones()) {
         eng::Bone* bone = armature->getBone(source->name());
         if (!bone)

@@ -1,4 +1,4 @@
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
@@ -34,11 +34,6 @@ void playGameMusic(const std::string& file, bool loop) {
     eng::Audio& audio = eng::Director::shared().audio();
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(file, loop);
-}
-
-void stopGameMusic() {
-    heldTrack() = {};
-    eng::Director::shared().audio().stopBackgroundMusic();
 }
 
 void applyMusicOption() {

@@ -13,8 +13,6 @@
 int playGameEffect(const std::string& file);
 // Stops the music and starts `file`; with music off, holds `file` back instead.
 void playGameMusic(const std::string& file, bool loop);
-// Stops the music and forgets a held-back track.
-void stopGameMusic();
 // Music on: starts a held-back track or resumes the music, at volume 1. Music off: pauses the
 // music at volume 0.
 void applyMusicOption();

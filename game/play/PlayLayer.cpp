@@ -22,8 +22,14 @@ eng::Ref<PlayLayer> PlayLayer::create() {
     eng::Ref<PlayLayer> layer = eng::makeRef<PlayLayer>();
     if (!layer->init())
         return nullptr;
-    _gPlayLayer = layer.get();
+    publish(layer.get());
     return layer;
+}
+
+void PlayLayer::publish(PlayLayer* layer) {
+    _gPlayLayer = layer;
+    registerHeroScene(layer);
+    registerPlayScene(layer);
 }
 
 void PlayLayer::resetMembers() {
@@ -148,7 +154,7 @@ PlayLayer::~PlayLayer() {
     unscheduleUpdate();
     unscheduleAllSelectors();
     if (_gPlayLayer == this)
-        _gPlayLayer = nullptr;
+        publish(nullptr);
     if (boostButton)
         boostButton->removeAllChildren(true);
     overlayList.clear();

@@ -5,9 +5,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/DimmedPanel.h"

@@ -167,9 +167,9 @@ TEST_F(DonPushClientTest, ErrorsOpenTheirMessages) {
     }
     EXPECT_TRUE(h.logged("DP_INSTALL CALLED"));
     PlayLayer* live = _gPlayLayer;
-    _gPlayLayer = nullptr;
+    PlayLayer::publish(nullptr);
     h.notify("SetDPError", {"1111"});
-    _gPlayLayer = live;
+    PlayLayer::publish(live);
     EXPECT_TRUE(h.logged("DonPush Error - nil"));
 }
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 #include "game/data/SelectTable.h"
 #include "game/screens/QuorvelSel.h"
 #include "tests/game/screens/ScreenFixture.h"
