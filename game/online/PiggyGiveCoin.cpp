@@ -21,10 +21,7 @@ using namespace eng::act;
 }  // namespace
 
 eng::Ref<PiggyGiveCoin> PiggyGiveCoin::create() {
-    eng::Ref<PiggyGiveCoin> node = eng::makeRef<PiggyGiveCoin>();
-    if (!node->init())
-        return nullptr;
-    return node;
+    return eng::createWithInit<PiggyGiveCoin>();
 }
 
 PiggyGiveCoin::~PiggyGiveCoin() {

@@ -25,10 +25,7 @@ constexpr float kHiddenX = 400;
 }  // namespace
 
 eng::Ref<PiggyPannel> PiggyPannel::create() {
-    eng::Ref<PiggyPannel> panel = eng::makeRef<PiggyPannel>();
-    if (!panel->init())
-        return nullptr;
-    return panel;
+    return eng::createWithInit<PiggyPannel>();
 }
 
 PiggyPannel::~PiggyPannel() {

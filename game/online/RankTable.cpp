@@ -31,10 +31,7 @@ void playEffect(const char* file) {
 }  // namespace
 
 eng::Ref<RankTable> RankTable::create() {
-    eng::Ref<RankTable> table = eng::makeRef<RankTable>();
-    if (!table->init())
-        return nullptr;
-    return table;
+    return eng::createWithInit<RankTable>();
 }
 
 RankTable::~RankTable() {

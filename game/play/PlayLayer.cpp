@@ -19,10 +19,9 @@ eng::Ref<eng::Scene> PlayLayer::scene() {
 }
 
 eng::Ref<PlayLayer> PlayLayer::create() {
-    eng::Ref<PlayLayer> layer = eng::makeRef<PlayLayer>();
-    if (!layer->init())
-        return nullptr;
-    publish(layer.get());
+    eng::Ref<PlayLayer> layer = eng::createWithInit<PlayLayer>();
+    if (layer)
+        publish(layer.get());
     return layer;
 }
 

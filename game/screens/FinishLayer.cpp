@@ -46,10 +46,7 @@ eng::Ref<eng::AtlasLabel> scoreFont(int value, float scale) {
 }  // namespace
 
 eng::Ref<FinishLayer> FinishLayer::create() {
-    eng::Ref<FinishLayer> layer = eng::makeRef<FinishLayer>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<FinishLayer>();
 }
 
 int FinishLayer::runScore() const {

@@ -22,10 +22,7 @@ constexpr eng::Color3 kTextColour{91, 34, 26};
 }  // namespace
 
 eng::Ref<MessageBoxBig> MessageBoxBig::create(int row) {
-    eng::Ref<MessageBoxBig> box = eng::makeRef<MessageBoxBig>();
-    if (!box->init(row))
-        return nullptr;
-    return box;
+    return eng::createWithInit<MessageBoxBig>(row);
 }
 
 MessageBoxBig* MessageBoxBig::open(eng::Node* parent, int row) {

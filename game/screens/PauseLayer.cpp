@@ -22,10 +22,7 @@ void playEffect(const char* file) {
 }  // namespace
 
 eng::Ref<PauseLayer> PauseLayer::create() {
-    eng::Ref<PauseLayer> layer = eng::makeRef<PauseLayer>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<PauseLayer>();
 }
 
 PauseLayer::~PauseLayer() {

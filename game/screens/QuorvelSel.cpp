@@ -43,10 +43,7 @@ int validIndex(int slot, int index) {
 }  // namespace
 
 eng::Ref<QuorvelSel> QuorvelSel::create() {
-    eng::Ref<QuorvelSel> layer = eng::makeRef<QuorvelSel>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<QuorvelSel>();
 }
 
 QuorvelSel::~QuorvelSel() {

@@ -33,10 +33,7 @@ std::string toggleFile(int option, int state, int pressed) {
 }  // namespace
 
 eng::Ref<SubOption> SubOption::create() {
-    eng::Ref<SubOption> panel = eng::makeRef<SubOption>();
-    if (!panel->init())
-        return nullptr;
-    return panel;
+    return eng::createWithInit<SubOption>();
 }
 
 SubOption::~SubOption() {
