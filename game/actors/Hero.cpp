@@ -21,15 +21,15 @@ namespace {
 
 // Special characters (created with kind 2) belong to a door by their sub-kind.
 int mappedKind(int kind, int subKind) {
-    if (kind != 2)
+    if (kind != kCreatureKind)
         return kind;
     if (subKind <= 3)
-        return 2;
+        return kCreatureKind;
     if (subKind <= 7)
-        return 0;
+        return kManKind;
     if (subKind <= 15)
-        return 1;
-    return 0;
+        return kWomanKind;
+    return kManKind;
 }
 
 std::string formatted(const char* pattern, int a, int b = 0, int c = 0) {
@@ -133,7 +133,7 @@ void Hero::playVoice(int number) {
     if (!urgent && number != 6)
         return;
     std::string voice;
-    if (kind == 2) {
+    if (kind == kCreatureKind) {
         voice = urgent ? formatted("EffectVoiceSudden%d_%d_%d.mp3", number, 2, subKind)
                        : formatted("EffectVoiceFail%d_%d.mp3", 2, subKind);
     } else {

@@ -30,7 +30,7 @@ float Hero::queueTargetX(int p) const {
             return cx + lean;  // women lean to the right door
         default:
             if (isPoolHero)
-                return kind == 0 ? cx - lean : kind == 1 ? cx + lean : cx;
+                return kind == kManKind ? cx - lean : kind == kWomanKind ? cx + lean : cx;
             return (_gCurMode != 0 || _gWideValue <= 10) ? cx + f * 20 : cx;
     }
 }
@@ -80,6 +80,6 @@ void Hero::update(float) {
     setPosition(next);
 
     // The little one hops when it steps down past the centre line.
-    if (kind == 2 && subKind == 0 && next.y < c.y && old.y > c.y)
+    if (kind == kCreatureKind && subKind == 0 && next.y < c.y && old.y > c.y)
         armature->run(eng::act::easeSineInOut(eng::act::jumpBy(0.25f, {0, 0}, 130, 1)));
 }

@@ -11,7 +11,8 @@ namespace {
 // Two characters whose art is built differently: they keep their own bone offsets in some
 // poses, and never take the freezer's draw order.
 bool isOddlyBuilt(const Hero& hero) {
-    return (hero.kind == 0 && hero.subKind == 5) || (hero.kind == 1 && hero.subKind == 15);
+    return (hero.kind == kManKind && hero.subKind == 5) ||
+           (hero.kind == kWomanKind && hero.subKind == 15);
 }
 
 bool keepsOwnTranslation(std::string_view pose) {

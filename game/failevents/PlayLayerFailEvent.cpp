@@ -99,7 +99,7 @@ bool PlayLayer::chooseFailEvent() {
     Next next = Next::Check;
     if (isTimeOver) {
         Hero* front = queue[0];
-        if (front && front->kind == 1 && front->subKind == 13) {
+        if (front && front->kind == kWomanKind && front->subKind == kAnyDoorSubKind) {
             failKind = int(drawMod(3));
             failSubKind = int(drawMod(3));
         }

@@ -27,9 +27,9 @@ struct Entry {
 };
 
 Entry entryOf(const Hero* front) {
-    if (front->kind == 2 && front->subKind == 1)
+    if (front->kind == kCreatureKind && front->subKind == 1)
         return {1.0f, 180};
-    if (front->kind == 2 && front->subKind == 2)
+    if (front->kind == kCreatureKind && front->subKind == 2)
         return {1.0f, 240};
     return {1.2f, 240};
 }
@@ -212,7 +212,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
     if (failHero)
         addChild(failHero);
     failRunIndex = int(eng::random32() & 1u);
-    if ((front->kind == 0 || front->kind == 1) && eng::random32() % 3 == 0)
+    if ((front->kind == kManKind || front->kind == kWomanKind) && eng::random32() % 3 == 0)
         failRunIndex = 2;
     if (failRunIndex != 2)
         return;
@@ -220,7 +220,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
     if (Hero* copy = failHero.get()) {
         copy->scheduleUpdate();
         const float bw = front->boundingBox().size.width;
-        const float startX = front->kind == 0 ? -bw : 640 + bw;
+        const float startX = front->kind == kManKind ? -bw : 640 + bw;
         copy->isPinned = true;
         copy->runHeroAnimation(2, 1);
         frontLook(copy);
@@ -228,7 +228,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
         place(copy, {startX, kCy - 150}, 30);
         copy->run(sequence(delay(0.8f),
                            spawn(easeSineIn(moveTo(0.8f, {kCx, kCy - 150})),
-                                 playAnim(copy, front->kind == 0 ? 4 : 3)),
+                                 playAnim(copy, front->kind == kManKind ? 4 : 3)),
                            delay(0.2f), blink(0.3f, 3), playAnim(copy, 5)));
     }
     const int mark = int(eng::random32() & 3u);

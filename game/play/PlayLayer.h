@@ -84,6 +84,9 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
 
     // Decisions.
     bool checkDecision(int type);
+    // Whether a call (Decision) is the right one for the front character `front`; what
+    // checkDecision judges by.
+    bool isRightDecision(const Hero& front, int type) const;
     void decisionSignAnimation(bool right, Hero* front);
     void scoreAndTimeUpdate();
 
