@@ -63,7 +63,7 @@ class BenchGame {
             d.handleTouches(eng::TouchPhase::Ended, {{7, d.convertToWindow(*finger_)}});
             finger_.reset();
         }
-        if (std::optional<eng::Vec2> p = player_.step(1.0 / 60, _gPlayLayer)) {
+        if (std::optional<eng::Vec2> p = player_.step(1.0 / 60, PlayProbe(_gPlayLayer))) {
             d.handleTouches(eng::TouchPhase::Began, {{7, d.convertToWindow(*p)}});
             finger_ = p;
         }
