@@ -86,7 +86,7 @@ std::optional<PlayProbe::MessageBox> PlayProbe::messageBox() const {
 }
 
 std::optional<PlayProbe::RankingTable> PlayProbe::rankingTable() const {
-    const RankTable* table = play_ ? play_->rankTable : nullptr;
+    const RankTable* table = play_ ? play_->rankTable.get() : nullptr;
     if (!table)
         return std::nullopt;
     // Sliding in, or waiting for a coin reward.
@@ -115,7 +115,7 @@ std::optional<PlayProbe::Button> PlayProbe::continueWatch() const {
 }
 
 std::optional<PlayProbe::Piggy> PlayProbe::piggy() const {
-    const PiggyPannel* panel = play_ ? play_->piggyPannel : nullptr;
+    const PiggyPannel* panel = play_ ? play_->piggyPannel.get() : nullptr;
     if (!panel || !panel->isShown)
         return std::nullopt;
     const bool sliding = panel->slideNode && panel->slideNode->numberOfRunningActions() > 0;

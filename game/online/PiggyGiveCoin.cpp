@@ -24,11 +24,6 @@ eng::Ref<PiggyGiveCoin> PiggyGiveCoin::create() {
     return eng::createWithInit<PiggyGiveCoin>();
 }
 
-PiggyGiveCoin::~PiggyGiveCoin() {
-    if (_gPlayLayer && _gPlayLayer->piggyGiveCoin == this)
-        _gPlayLayer->piggyGiveCoin = nullptr;
-}
-
 bool PiggyGiveCoin::init() {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
@@ -120,10 +115,10 @@ void PiggyGiveCoin::showPiggyPannel() {
     PlayLayer* play = _gPlayLayer;
     if (!play || !play->piggyPannel)
         return;
-    wasPannelShown = play->piggyPannel->isShown;
-    play->piggyPannel->showHidePannel(true, false);
-    if (eng::Node* parent = play->piggyPannel->parent())
-        parent->reorderChild(play->piggyPannel, kZOrder);
+    wasPannelShown = play->piggyPannel.get()->isShown;
+    play->piggyPannel.get()->showHidePannel(true, false);
+    if (eng::Node* parent = play->piggyPannel.get()->parent())
+        parent->reorderChild(play->piggyPannel.get(), kZOrder);
 }
 
 void PiggyGiveCoin::coinAction() {
@@ -170,10 +165,10 @@ void PiggyGiveCoin::endReward() {
     if (wasPannelShown)
         PiggyPannel::showOrCreate(false);
     else if (play && play->piggyPannel)
-        play->piggyPannel->showHidePannel(false, true);
+        play->piggyPannel.get()->showHidePannel(false, true);
     if (play && play->piggyPannel) {
-        if (eng::Node* parent = play->piggyPannel->parent())
-            parent->reorderChild(play->piggyPannel, PiggyPannel::kZOrder);
+        if (eng::Node* parent = play->piggyPannel.get()->parent())
+            parent->reorderChild(play->piggyPannel.get(), PiggyPannel::kZOrder);
     }
 }
 

@@ -28,18 +28,13 @@ eng::Ref<PiggyPannel> PiggyPannel::create() {
     return eng::createWithInit<PiggyPannel>();
 }
 
-PiggyPannel::~PiggyPannel() {
-    if (_gPlayLayer && _gPlayLayer->piggyPannel == this)
-        _gPlayLayer->piggyPannel = nullptr;
-}
-
 void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
     if (!play)
         play = _gPlayLayer;
     if (!play)
         return;
     if (play->piggyPannel) {
-        play->piggyPannel->showHidePannel(true, refresh);
+        play->piggyPannel.get()->showHidePannel(true, refresh);
         return;
     }
     if (!_gIsDonPushAvail)
@@ -158,7 +153,7 @@ void PiggyPannel::showHidePannel(bool show, bool refresh) {
     } else if (const PlayLayer* play = _gPlayLayer) {
         if (play->finishLayer)
             y = height - 60;
-        if (play->piggyGiveCoin && play->piggyGiveCoin->isRewarding)
+        if (play->piggyGiveCoin && play->piggyGiveCoin.get()->isRewarding)
             y = height - 150;
         else if ((play->isTitleLeaving || play->isTitleGone) && !gameInfo->isPlayTimeHeld)
             y = height - 150;

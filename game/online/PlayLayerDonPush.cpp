@@ -109,7 +109,7 @@ void PlayLayer::DP_GoPostResult(int nextRequired, int amount, const std::string&
         }
     }
     if (piggyGiveCoin) {
-        piggyGiveCoin->rewardAction(amount);
+        piggyGiveCoin.get()->rewardAction(amount);
         later(this, 1.5f, [this] { MakeTouchable(); });
     }
 }

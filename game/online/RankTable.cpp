@@ -35,8 +35,6 @@ eng::Ref<RankTable> RankTable::create() {
 }
 
 RankTable::~RankTable() {
-    if (_gPlayLayer && _gPlayLayer->rankTable == this)
-        _gPlayLayer->rankTable = nullptr;
     if (table)
         table->setDataSource(nullptr);
     removeAllChildren(true);
@@ -168,8 +166,8 @@ void RankTable::showHidePannel(bool show) {
     PlayLayer* play = _gPlayLayer;
     if (show) {
         if (play && play->piggyPannel && parent() == play)
-            play->reorderChild(this, play->piggyPannel->localZOrder() + 1);
-        if (play && play->piggyGiveCoin && play->piggyGiveCoin->isRewarding) {
+            play->reorderChild(this, play->piggyPannel.get()->localZOrder() + 1);
+        if (play && play->piggyGiveCoin && play->piggyGiveCoin.get()->isRewarding) {
             run(sequence({delay(0.1f), call([this] { ShowPannelWithDelay(); })}));
             return;
         }
@@ -211,7 +209,7 @@ void RankTable::pressBackButton() {
 void RankTable::freeMe() {
     _gIsDPScoreChanged = isScoreShown;
     PlayLayer* play = _gPlayLayer;
-    if (play && play->rankTable == this) {
+    if (play && play->rankTable.get() == this) {
         setTouchEnabled(false);
         play->rankTable = nullptr;
         removeFromParent(true);

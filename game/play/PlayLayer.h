@@ -323,8 +323,9 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
     eng::Node* pauseButton = nullptr;
     eng::Menu* boostMenu = nullptr;
     eng::Node* boostButton = nullptr;
-    // The character select screen while it is open (opened from the option panel).
-    eng::Node* selectLayer = nullptr;
+    // The character select screen while it is open (opened from the option panel); null once
+    // it is gone.
+    eng::WeakRef<eng::Node> selectLayer;
 
     // Title.
     eng::Sprite* fade = nullptr;
@@ -332,10 +333,11 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
     eng::Sprite* startPrompt = nullptr;
     eng::Sprite* howtoSprite = nullptr;
 
-    // Panels of the reward service (built by the online screens); at most one of each.
-    PiggyPannel* piggyPannel = nullptr;
-    PiggyGiveCoin* piggyGiveCoin = nullptr;
-    RankTable* rankTable = nullptr;
+    // Panels of the reward service (built by the online screens); at most one of each. Weak:
+    // each reads null once its panel is gone.
+    eng::WeakRef<PiggyPannel> piggyPannel;
+    eng::WeakRef<PiggyGiveCoin> piggyGiveCoin;
+    eng::WeakRef<RankTable> rankTable;
     eng::Node* finishLayer = nullptr;
 
     // Intro before the first tap.

@@ -171,7 +171,7 @@ void PlayLayer::ContinueGame() {
     gameInfo->isPlayTimeHeld = false;
     _gTargetVolume = 1;
     if (piggyPannel)
-        piggyPannel->showHidePannel(false, true);
+        piggyPannel.get()->showHidePannel(false, true);
     isStarted = false;
     isFailing = false;
     levelCount = 0;

@@ -102,7 +102,7 @@ void PlayLayer::hideTitleUIDone() {
 void PlayLayer::startGame() {
     sendGoogleAnalystics(5);
     if (piggyPannel)
-        piggyPannel->showHidePannel(false, true);
+        piggyPannel.get()->showHidePannel(false, true);
     eng::Audio& audio = eng::Director::shared().audio();
     PlayEfSound(eng::random32() % 2 == 0 ? "EffectMusicStart0.mp3" : "EffectMusicStart1.mp3");
     // With music off the run's music is held back, not started muted.

@@ -315,12 +315,12 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
         PlayLayer* play = _gPlayLayer;
         const bool hidePiggy = _gIsDonPushAvail && play && play->piggyPannel;
         if (hidePiggy)
-            play->piggyPannel->setVisible(false);
+            play->piggyPannel.get()->setVisible(false);
         hostCall("JavaShareReady", "()V");
         if (!isSnapshotSaved)
             takeSnapshot();
         if (hidePiggy)
-            play->piggyPannel->setVisible(true);
+            play->piggyPannel.get()->setVisible(true);
         const bool korean = eng::Director::shared().currentLanguage() == eng::Language::Korean;
         hostCall("JavaShareGame", "(II)V", {0, korean ? 0 : 1});
         PlayEfSound("ButtonMinor.mp3");

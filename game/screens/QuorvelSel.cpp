@@ -196,7 +196,7 @@ void QuorvelSel::menuCallBack(eng::Object* sender) {
         _gIsRestart = true;
         PlayLayer::restartScene();
     } else if (sender == closeButton.get()) {
-        if (_gPlayLayer && _gPlayLayer->selectLayer == this)
+        if (_gPlayLayer && _gPlayLayer->selectLayer.get() == this)
             _gPlayLayer->selectLayer = nullptr;
         removeFromParent(true);
     } else {

@@ -26,11 +26,12 @@ TEST_F(DonPushClientTest, RankingRowsAreKeptTopLastAndTheTableShowsTheFirstOnTop
     EXPECT_EQ(rows[1].country, 1);
     EXPECT_EQ(rows[0].country, 2);
     EXPECT_TRUE(_gIsDPRankUsable);
-    EXPECT_EQ(play->rankTable, nullptr) << "no results screen: the table waits to be asked for";
+    EXPECT_EQ(play->rankTable.get(), nullptr)
+        << "no results screen: the table waits to be asked for";
 
     ASSERT_TRUE(play->openRankTable());
     h.stepSeconds(1);
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->table, nullptr);
     ASSERT_EQ(table->table->numberOfRows(), 3u);
@@ -86,7 +87,7 @@ TEST_F(DonPushClientTest, BonusOfNothingKeepsThePlayTimeAPaidOneStartsTheCoinRew
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "0", "5"}).ok);
     EXPECT_FLOAT_EQ(_gDPPlayTime, 42);
     EXPECT_EQ(_gDPMoney, "5");
-    EXPECT_EQ(play->piggyGiveCoin, nullptr);
+    EXPECT_EQ(play->piggyGiveCoin.get(), nullptr);
     GameHarness::forgetUserStore();
     EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[16], 60);
 
@@ -95,17 +96,17 @@ TEST_F(DonPushClientTest, BonusOfNothingKeepsThePlayTimeAPaidOneStartsTheCoinRew
     play->userInfo->updateENR();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"90", "10", "15"}).ok);
     EXPECT_FLOAT_EQ(_gDPPlayTime, 0);
-    ASSERT_NE(play->piggyGiveCoin, nullptr);
-    EXPECT_TRUE(play->piggyGiveCoin->isRewarding);
+    ASSERT_NE(play->piggyGiveCoin.get(), nullptr);
+    EXPECT_TRUE(play->piggyGiveCoin.get()->isRewarding);
     EXPECT_TRUE(h.logged("REWARD START"));
-    EXPECT_EQ(play->piggyGiveCoin->amountLabel->string(), "+10");
+    EXPECT_EQ(play->piggyGiveCoin.get()->amountLabel->string(), "+10");
     h.stepSeconds(1.4f);
     EXPECT_EQ(play->touchGuard, 3);
     h.stepSeconds(0.2f);
     EXPECT_EQ(play->touchGuard, 0);
     h.stepSeconds(0.5f);
     EXPECT_TRUE(h.logged("REWARD END"));
-    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_FALSE(play->piggyGiveCoin.get()->isRewarding);
     GameHarness::forgetUserStore();
     GNUserInfo* saved = GNUserInfo::sharedUserInfo();
     EXPECT_EQ(saved->enr[16], 90);
@@ -214,16 +215,16 @@ TEST_F(DonPushClientTest, TheEndOfARunPostsTheScoreAndTheRankingOpensOverTheResu
     EXPECT_EQ(calls[at("sendScoreDonPush")].args[1].asInt(), 12) << "the weekly best was raised";
 
     sendRanking({{"1", "900", "KR", "A"}, {"2", "12", "US", "Nick"}});
-    ASSERT_NE(play->rankTable, nullptr);
-    EXPECT_EQ(play->overlayList.back().get(), play->rankTable);
-    EXPECT_EQ(play->rankTable->localZOrder(), play->piggyPannel->localZOrder() + 1);
+    ASSERT_NE(play->rankTable.get(), nullptr);
+    EXPECT_EQ(play->overlayList.back().get(), play->rankTable.get());
+    EXPECT_EQ(play->rankTable.get()->localZOrder(), play->piggyPannel.get()->localZOrder() + 1);
 
     // Its back button slides it away and frees it.
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     table->menuCallBack(table->backButton.get());
     EXPECT_NE(play->overlayList.back().get(), table);
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_EQ(play->rankTable.get(), nullptr);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class QuorvelSelTest : public ScreenTest {
         user->updateENR();
         startTitle();
         press(panel()->newItems[0].get());
-        sel = dynamic_cast<QuorvelSel*>(play->selectLayer);
+        sel = dynamic_cast<QuorvelSel*>(play->selectLayer.get());
         ASSERT_NE(sel, nullptr);
         if (waitForStart)
             h.stepSeconds(1.7f);
@@ -195,7 +195,7 @@ TEST_F(QuorvelSelTest, CloseLeavesEverythingAsItWas) {
     press(sel->closeButton.get());
     h.step(1);
     EXPECT_EQ(screen.get(), nullptr);
-    EXPECT_EQ(play->selectLayer, nullptr);
+    EXPECT_EQ(play->selectLayer.get(), nullptr);
     EXPECT_EQ(_gPlayLayer, play);
     EXPECT_EQ(_gHeroResetState, resetBefore);
     EXPECT_TRUE(std::equal(std::begin(poolBefore), std::end(poolBefore), play->heroLineA));
