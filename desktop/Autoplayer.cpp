@@ -38,7 +38,8 @@ Autoplayer::Autoplayer(double accuracy, unsigned seed)
 std::optional<eng::Vec2> Autoplayer::answerOffer(const PlayProbe& play) {
     const std::optional<PlayProbe::Button> decline = play.continueDecline();
     const std::optional<PlayProbe::Button> watch = play.continueWatch();
-    if (!decline || !watch || !decline->enabled)
+    // Nothing is pressed while the advertisement is awaited, nor a button that does not act.
+    if (!decline || !watch || play.advertAwaited() || play.continuing() || !decline->enabled)
         return std::nullopt;
     // A person reads the offer first; most take the continue, and decline once it has failed.
     wait_ = uniform(0.5, 1.5);

@@ -60,6 +60,14 @@ bool PlayProbe::titleGone() const {
     return play_ && play_->isTitleGone;
 }
 
+bool PlayProbe::advertAwaited() const {
+    return play_ && play_->isAdvertAwaited;
+}
+
+bool PlayProbe::continuing() const {
+    return play_ && play_->isContinuing;
+}
+
 float PlayProbe::timeLeft() const {
     return play_ ? play_->timeLeft : 0;
 }

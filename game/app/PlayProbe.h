@@ -38,6 +38,9 @@ class PlayProbe {
     bool paused() const;
     bool titleLeaving() const;
     bool titleGone() const;
+    // An advertisement for a continue is awaited, or a continue granted and not yet played.
+    bool advertAwaited() const;
+    bool continuing() const;
     // Seconds left on the front character's clock.
     float timeLeft() const;
     // The urgent character, when there is one: its place in the queue (0 the front) and the

@@ -19,8 +19,6 @@ HeldTrack& heldTrack() {
 }  // namespace
 
 int playGameEffect(const std::string& file) {
-    if (!_gIsOption[0])
-        return 0;
     return eng::Director::shared().audio().playEffect(file, false);
 }
 
@@ -34,6 +32,11 @@ void playGameMusic(const std::string& file, bool loop) {
     eng::Audio& audio = eng::Director::shared().audio();
     audio.stopBackgroundMusic();
     audio.playBackgroundMusic(file, loop);
+}
+
+void stopGameMusic() {
+    heldTrack() = {};
+    eng::Director::shared().audio().stopBackgroundMusic();
 }
 
 void applyMusicOption() {

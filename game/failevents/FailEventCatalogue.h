@@ -127,8 +127,18 @@ constexpr const FailEventRow* findFailEvent(int group, int type, int variant) {
     return nullptr;
 }
 
-// How many variants the choice draws from for a character's kind and the call's direction.
-constexpr int drawnVariants(int kind, int type) {
+// Whether the three numbers name a fail event of the table, exactly.
+constexpr bool isFailEvent(int group, int type, int variant) {
+    for (const FailEventRow& row : kFailEvents) {
+        if (row.group == group && row.type == type && row.variant == variant)
+            return true;
+    }
+    return false;
+}
+
+// How many variants the choice draws from for a character's kind and the call's direction; 0
+// outside groups 0..2.
+constexpr int failVariantCount(int kind, int type) {
     int count = 0;
     for (const FailEventRow& row : kFailEvents) {
         if (row.drawn && row.group == kind && row.type == type)

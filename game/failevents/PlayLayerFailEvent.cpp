@@ -108,7 +108,7 @@ bool PlayLayer::chooseFailEvent() {
         if (failKind == 2) {
             failVariant = failSubKind;
         } else {
-            const int n = drawnVariants(failKind, failKind);
+            const int n = failVariantCount(failKind, failKind);
             failVariant = n > 0 ? int(drawMod(uint32_t(n))) : 0;
         }
     } else if (wrongDirection > 2) {
@@ -118,7 +118,7 @@ bool PlayLayer::chooseFailEvent() {
     } else {
         // The variant count is read here, after the range test above, so it never indexes past
         // the table.
-        const int p = drawnVariants(k0, wrongDirection);
+        const int p = failVariantCount(k0, wrongDirection);
         if (p > 1)
             failVariant = int(drawMod(uint32_t(p)));
         bool group3 = false;

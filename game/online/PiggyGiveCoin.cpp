@@ -113,7 +113,7 @@ void PiggyGiveCoin::rewardAction(int amount) {
 
 void PiggyGiveCoin::showPiggyPannel() {
     PlayLayer* play = _gPlayLayer;
-    if (!play || !play->piggyPannel)
+    if (!play || !play->piggyPannel.get())
         return;
     wasPannelShown = play->piggyPannel.get()->isShown;
     play->piggyPannel.get()->showHidePannel(true, false);
@@ -164,9 +164,9 @@ void PiggyGiveCoin::endReward() {
     PlayLayer* play = _gPlayLayer;
     if (wasPannelShown)
         PiggyPannel::showOrCreate(false);
-    else if (play && play->piggyPannel)
+    else if (play && play->piggyPannel.get())
         play->piggyPannel.get()->showHidePannel(false, true);
-    if (play && play->piggyPannel) {
+    if (play && play->piggyPannel.get()) {
         if (eng::Node* parent = play->piggyPannel.get()->parent())
             parent->reorderChild(play->piggyPannel.get(), PiggyPannel::kZOrder);
     }

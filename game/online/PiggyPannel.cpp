@@ -1,5 +1,7 @@
 #include "game/online/PiggyPannel.h"
 
+#include "game/screens/OverlayTouchPriorities.h"
+
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "game/actors/GNAnimation.h"
@@ -12,6 +14,7 @@
 #include "game/online/PiggyGiveCoin.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/MessageBoxBig.h"
+#include "game/screens/OverlayTouchPriorities.h"
 
 namespace {
 
@@ -33,7 +36,7 @@ void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
         play = _gPlayLayer;
     if (!play)
         return;
-    if (play->piggyPannel) {
+    if (play->piggyPannel.get()) {
         play->piggyPannel.get()->showHidePannel(true, refresh);
         return;
     }
@@ -119,6 +122,15 @@ bool PiggyPannel::init() {
         barMenu->setPosition({0, 0});
         slideNode->addChild(barMenu, 30);
     }
+    // Ahead of the results and the title it is drawn over; the shield is added after the
+    // menus, so they go first.
+    for (eng::Menu* menu : {piggyMenu.get(), barMenu.get()}) {
+        if (menu)
+            menu->setTouchPriority(OverlayTouch::kPiggy);
+    }
+    bubbleShield = TouchShield::create(bubble, OverlayTouch::kPiggy);
+    if (bubbleShield)
+        addChild(bubbleShield);
     isShown = true;
     return true;
 }
@@ -153,7 +165,7 @@ void PiggyPannel::showHidePannel(bool show, bool refresh) {
     } else if (const PlayLayer* play = _gPlayLayer) {
         if (play->finishLayer)
             y = height - 60;
-        if (play->piggyGiveCoin && play->piggyGiveCoin.get()->isRewarding)
+        if (play->piggyGiveCoin.get() && play->piggyGiveCoin.get()->isRewarding)
             y = height - 150;
         else if ((play->isTitleLeaving || play->isTitleGone) && !gameInfo->isPlayTimeHeld)
             y = height - 150;

@@ -165,9 +165,9 @@ void RankTable::showHidePannel(bool show) {
     stopAllActions();
     PlayLayer* play = _gPlayLayer;
     if (show) {
-        if (play && play->piggyPannel && parent() == play)
+        if (play && play->piggyPannel.get() && parent() == play)
             play->reorderChild(this, play->piggyPannel.get()->localZOrder() + 1);
-        if (play && play->piggyGiveCoin && play->piggyGiveCoin.get()->isRewarding) {
+        if (play && play->piggyGiveCoin.get() && play->piggyGiveCoin.get()->isRewarding) {
             run(sequence({delay(0.1f), call([this] { ShowPannelWithDelay(); })}));
             return;
         }

@@ -134,7 +134,7 @@ bool SubOption::openRankingTable() {
     PlayLayer* play = _gPlayLayer;
     if (!play)
         return false;
-    return play->rankTable || play->openRankTable();
+    return play->rankTable.get() || play->openRankTable();
 }
 
 void SubOption::toggleOption(int index) {
@@ -176,7 +176,7 @@ void SubOption::newMenuCallBack(eng::Object* sender) {
     if (!play)
         return;
     if (sender == newItems[0].get()) {
-        if (!play->selectLayer) {
+        if (!play->selectLayer.get()) {
             if (eng::Ref<QuorvelSel> select = QuorvelSel::create()) {
                 select->setPosition(gameInfo->center);
                 play->addChild(select, kSelectDrawOrder);

@@ -14,8 +14,6 @@ struct FailEvent {
 };
 
 std::string failEventName(const FailEvent& e);
-// The numbers as the testers' tag shows them: "0-1-3".
-std::string failEventTag(const FailEvent& e);
 
 // Every event of the fail-event table (game/failevents/FailEventCatalogue.h), in its order.
 const std::vector<FailEvent>& failEvents();
