@@ -100,7 +100,7 @@ bool GNUserInfo::init() {
     coin = 0;
     std::fill(std::begin(env), std::end(env), 0);
     std::fill(std::begin(enr), std::end(enr), 0);
-    enr[15] = -1;
+    enr[kEnrWeeklyResetTime] = -1;
     std::fill(std::begin(optionChars), std::end(optionChars), '\0');
 
     // A save cut short by the death of an earlier run leaves its temporary file behind.
@@ -120,8 +120,8 @@ bool GNUserInfo::init() {
     getENV();
     getENR();
 
-    if (env[3] != 0 && env[3] != 1) {
-        env[3] = 0;
+    if (env[kEnvRated] != 0 && env[kEnvRated] != 1) {
+        env[kEnvRated] = 0;
         updateENV();
     }
     isFirstRun = false;
@@ -201,9 +201,9 @@ void GNUserInfo::resetInfo() {
     setPreviousSaveAside();
     rebuildReason_ = "rebuilt";
     isFirstRun = true;
-    env[3] = 0;
+    env[kEnvRated] = 0;
     loadTemplate();
-    env[0] = 10;
+    env[kEnvRebuildMark] = 10;
     for (int i = 6; i <= 10; ++i)
         enr[i] = 0;
     coin = kRebuiltCoins;
@@ -308,8 +308,8 @@ bool GNUserInfo::readListRecord(const char* key, int* fields, int count) {
 }
 
 void GNUserInfo::updateENV() {
-    if (env[18] < env[1])
-        env[18] = env[1];
+    if (env[kEnvBest] < env[kEnvWeeklyBest])
+        env[kEnvBest] = env[kEnvWeeklyBest];
     int fields[kFieldCount];
     std::copy(std::begin(env), std::end(env), fields);
     fields[19] = 0;
@@ -326,8 +326,8 @@ void GNUserInfo::getENV() {
     }
     bool changed = clearPendingAdvertOutOfRange(env);
     changed |= resetOutOfRange("ENV", env, SavedRanges::envFields());
-    if (env[18] < env[1])
-        env[18] = env[1];
+    if (env[kEnvBest] < env[kEnvWeeklyBest])
+        env[kEnvBest] = env[kEnvWeeklyBest];
     if (changed)
         updateENV();
 }

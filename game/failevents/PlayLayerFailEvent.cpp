@@ -113,7 +113,8 @@ bool PlayLayer::chooseFailEvent() {
         }
     } else if (wrongDirection > 2) {
         failVariant = 0;
-    } else if (gameInfo->sceneCounter <= 4 && drawMod(10) != 0 && userInfo->enr[11] <= 19) {
+    } else if (gameInfo->sceneCounter <= 4 && drawMod(10) != 0 &&
+               userInfo->enr[kEnrRunsPlayed] <= 19) {
         // Beginners mostly see the plain event of their mistake.
     } else {
         // The variant count is read here, after the range test above, so it never indexes past
@@ -258,7 +259,7 @@ void PlayLayer::decideCutSceneSound() {
 
 void PlayLayer::runFailEvent() {
     gameInfo->isPlayTimeHeld = true;
-    userInfo->enr[17] = int(_gDPPlayTime);
+    userInfo->enr[kEnrPlayTime] = int(_gDPPlayTime);
     userInfo->updateENR();
     if (!failArmature)
         return;

@@ -34,7 +34,7 @@ void PlayLayer::initMain() {
     if (fade)
         fade->setOpacity(150);
     title = addTitlePicture(this, "title.png", {c.x, c.y * 1.65f}, 4);
-    const bool boostOffered = _gIsAD && !_gIsRestart && userInfo->env[1] > 25;
+    const bool boostOffered = _gIsAD && !_gIsRestart && userInfo->env[kEnvWeeklyBest] > 25;
     startPrompt =
         addTitlePicture(this, "start_tap.png", {c.x, c.y * (boostOffered ? 0.6f : 0.85f)}, 4);
 }
@@ -120,7 +120,7 @@ void PlayLayer::startGame() {
     // advertisement never answered stays pending in the file, and the next play scene (home
     // from the results, or the next start) restores it as though it had been watched: a run
     // begun from a boost never paid for.
-    userInfo->env[8] = 0;
+    userInfo->env[kEnvPending] = 0;
     userInfo->updateENV();
     // Nor may a late answer to it change the run now under way.
     isAdvertAwaited = false;

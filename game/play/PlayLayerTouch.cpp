@@ -56,7 +56,7 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
         }
 
         // The title is on screen: only the first finger counts.
-        if (userInfo->env[2] != 0) {
+        if (userInfo->env[kEnvGuideSeen] != 0) {
             hideTitleUI();
             if (introType != 2) {
                 if (queue[0])
@@ -71,7 +71,7 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
                 howtoSprite->removeFromParent(true);
             howtoSprite = nullptr;
             isHowtoShown = false;
-            userInfo->env[2] = 1;
+            userInfo->env[kEnvGuideSeen] = 1;
             userInfo->updateENV();
         } else {
             eng::Ref<eng::Sprite> howto = eng::Sprite::create("howto.png");

@@ -214,10 +214,10 @@ void MessageBoxBig::confirm() {
                 _gPlayLayer->DP_VersionUp();
             break;
         case 22:
-            userInfo->env[1] = 0;
-            userInfo->env[17] = 0;
+            userInfo->env[kEnvWeeklyBest] = 0;
+            userInfo->env[kEnvWeeklyResetMark] = 0;
             userInfo->updateENV();
-            userInfo->enr[15] = _gDPResetTime;
+            userInfo->enr[kEnrWeeklyResetTime] = _gDPResetTime;
             userInfo->updateENR();
             break;
         default:

@@ -104,7 +104,7 @@ void PauseLayer::leaveGame(bool restart) {
     if (!restart) {
         // A pending advertisement given up by going home must not come back at the next start
         // of the program.
-        userInfo->env[8] = 0;
+        userInfo->env[kEnvPending] = 0;
         userInfo->updateENV();
     }
     _gIsRestart = restart;

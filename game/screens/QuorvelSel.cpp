@@ -56,8 +56,8 @@ bool QuorvelSel::init() {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     isStarted = false;
-    chosen[0] = validIndex(0, userInfo->enr[6]);
-    chosen[1] = validIndex(1, userInfo->enr[7]);
+    chosen[0] = validIndex(0, userInfo->enr[kEnrLeftChoice]);
+    chosen[1] = validIndex(1, userInfo->enr[kEnrRightChoice]);
 
     dimming = eng::Sprite::create("fadeout.png");
     if (dimming) {
@@ -189,8 +189,8 @@ void QuorvelSel::menuCallBack(eng::Object* sender) {
     // Closing removes the screen from the scene, which may drop its last owner.
     eng::Ref<QuorvelSel> keep = eng::retainIfOwned(this);
     if (sender == startButton.get()) {
-        userInfo->enr[6] = chosen[0];
-        userInfo->enr[7] = chosen[1];
+        userInfo->enr[kEnrLeftChoice] = chosen[0];
+        userInfo->enr[kEnrRightChoice] = chosen[1];
         userInfo->updateENR();
         _gHeroResetState = 1;
         _gIsRestart = true;

@@ -121,10 +121,10 @@ TEST_F(DonPushClientTest, BonusOfNothingKeepsThePlayTimeAPaidOneStartsTheCoinRew
     EXPECT_EQ(_gDPMoney, "5");
     EXPECT_EQ(play->piggyGiveCoin.get(), nullptr);
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[16], 60);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[kEnrNextRewardTime], 60);
 
     play->userInfo = GNUserInfo::sharedUserInfo();
-    play->userInfo->enr[17] = 42;
+    play->userInfo->enr[kEnrPlayTime] = 42;
     play->userInfo->updateENR();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"90", "10", "15"}).ok);
     EXPECT_FLOAT_EQ(_gDPPlayTime, 0);
@@ -141,8 +141,8 @@ TEST_F(DonPushClientTest, BonusOfNothingKeepsThePlayTimeAPaidOneStartsTheCoinRew
     EXPECT_FALSE(play->piggyGiveCoin.get()->isRewarding);
     GameHarness::forgetUserStore();
     GNUserInfo* saved = GNUserInfo::sharedUserInfo();
-    EXPECT_EQ(saved->enr[16], 90);
-    EXPECT_EQ(saved->enr[17], 0);
+    EXPECT_EQ(saved->enr[kEnrNextRewardTime], 90);
+    EXPECT_EQ(saved->enr[kEnrPlayTime], 0);
 }
 
 TEST_F(DonPushClientTest, UnansweredLoginLogsOutAfterEightSeconds) {
@@ -173,7 +173,7 @@ TEST_F(DonPushClientTest, AFirstLoginIsRememberedAndTheNextSceneLogsInAgain) {
     play->DP_logout();
     EXPECT_FALSE(_gIsDonPush);
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[14], 1);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[kEnrLoginRemembered], 1);
 
     h.host.clear();
     _gIsRestart = true;
@@ -210,14 +210,14 @@ TEST_F(DonPushClientTest, WeeklyResetClearsTheWeeklyBestOnlyAfterALogin) {
     for (bool remembered : {false, true}) {
         SCOPED_TRACE(remembered);
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[1] = 55;
+        user->env[kEnvWeeklyBest] = 55;
         user->updateENV();
         startAvailable(remembered);
         ASSERT_TRUE(h.notify("SetDPScoreResult", {"101", "101", "4321", "55", "2", "90", "1"}).ok);
         GameHarness::forgetUserStore();
         GNUserInfo* saved = GNUserInfo::sharedUserInfo();
-        EXPECT_EQ(saved->env[1], remembered ? 0 : 55);
-        EXPECT_EQ(saved->enr[15], remembered ? 4321 : -1);
+        EXPECT_EQ(saved->env[kEnvWeeklyBest], remembered ? 0 : 55);
+        EXPECT_EQ(saved->enr[kEnrWeeklyResetTime], remembered ? 4321 : -1);
         EXPECT_EQ(boxRows(), remembered ? std::vector<int>{22} : std::vector<int>{});
         closeBoxes();
         GameHarness::forgetUserStore();
@@ -228,7 +228,7 @@ TEST_F(DonPushClientTest, WeeklyResetClearsTheWeeklyBestOnlyAfterALogin) {
 TEST_F(DonPushClientTest, TheEndOfARunPostsTheScoreAndTheRankingOpensOverTheResults) {
     startAvailable();
     logIn();
-    play->userInfo->env[1] = 3;
+    play->userInfo->env[kEnvWeeklyBest] = 3;
     play->userInfo->updateENV();
     play->score = 12;
     h.host.clear();
