@@ -83,12 +83,14 @@ eng::Ref<GNUserInfo> GNUserInfo::create() {
 }
 
 eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string templateName) {
-    eng::Ref<GNUserInfo> info = eng::makeRef<GNUserInfo>();
-    info->savePath = eng::Files::absoluteDirectory(writableDir) + kSaveFileName;
-    info->templateName = std::move(templateName);
-    if (!info->init())
-        return nullptr;
-    return info;
+    return eng::createWithInit<GNUserInfo>(
+        eng::Files::absoluteDirectory(writableDir) + kSaveFileName, std::move(templateName));
+}
+
+bool GNUserInfo::init(std::string path, std::string templateFile) {
+    savePath = std::move(path);
+    templateName = std::move(templateFile);
+    return init();
 }
 
 GNUserInfo::~GNUserInfo() {

@@ -69,6 +69,8 @@ class GNUserInfo : public eng::Node {
     ~GNUserInfo() override;
     // The start-up load: reads the save file or builds it on a first start. Returns true.
     bool init() override;
+    // The same, saving to `path` and rebuilding from `templateFile`.
+    bool init(std::string path, std::string templateFile);
 
     // Sets the first-run flag when no save file exists, clears it otherwise.
     void firstCheck();
