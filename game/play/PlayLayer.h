@@ -182,6 +182,8 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
     void openPauseScreen();
     void menuCallBack(eng::Object* sender);
     void popScene() override;
+    // Writes the pending save, then asks the host to close the game.
+    void closeGame();
     // The host sends the application to the background / brings it back.
     void pauseNative() override;
     void resumeNative() override;
