@@ -423,7 +423,7 @@ void Run::autoplay() {
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
-    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
+    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, PlayProbe(_gPlayLayer))) {
         // A tap like a script's: lifted at the next frame.
         ScriptEvent tap;
         tap.verb = ScriptEvent::Verb::Tap;
