@@ -11,10 +11,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "desktop/AdvertOverlay.h"
 #include "desktop/Autoplayer.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
 #include "desktop/TracedAudio.h"
@@ -70,7 +72,10 @@ class Run {
     void deliverEvent(const ScriptEvent& e);
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
-    void touch(eng::TouchPhase phase, int id, float x, float y);
+    // A finger at a window pixel, from the mouse or a script: what a finger does on the phone.
+    // While the advertisement covers the game it takes every touch, and one that begins on its
+    // "skip" button skips it; a finger the game already has still ends in the game.
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 pixel);
     // Saves the pictures asked for this frame, once it is drawn.
     void saveScreenshots();
     // One trace line; control characters in it are escaped so it stays one line.
@@ -80,6 +85,8 @@ class Run {
 
     const Options& o_;
     std::ostream& out_;
+    // Held from before anything in the data folder is read until the program ends.
+    DataFolderLock dataLock_;
     long frame_ = 0;
     bool quit_ = false;
     bool inBackground_ = false;
@@ -88,6 +95,8 @@ class Run {
     size_t nextEvent_ = 0;
     std::vector<int> tapsToEnd_;
     std::map<int, eng::Vec2> tapPositions_;
+    // Fingers whose touch began in the game.
+    std::set<int> gameFingers_;
     eng::Ref<eng::Audio> audio_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<ScopedHost> hostScope_;
@@ -101,6 +110,8 @@ class Run {
     // The automatic player's finger, lifted at the next frame.
     std::optional<eng::Vec2> autoTouch_;
     void autoplay();
+    // The game asked the host to close it: the program ends as a quit does.
+    bool closeAsked() const { return host_ && host_->isCloseAsked(); }
 };
 
 void Run::trace(const std::string& line) {
@@ -201,6 +212,13 @@ int Run::loadScript(std::string& error) {
 
 int Run::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
+    for (const std::string& assets : o_.assetDirs) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec)) {
+            error = "the asset folder " + assets + " does not exist";
+            return 2;
+        }
+    }
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
     // Without --data-dir the user's data folder of the application is used; there is no
@@ -212,9 +230,18 @@ int Run::setUpFiles(std::string& error) {
         return 1;
     }
     if (!files.setWritablePath(dir)) {
-        error = "cannot create the data folder " + dir;
+        std::error_code ec;
+        error = (std::filesystem::is_directory(dir, ec) ? "cannot write in the data folder "
+                                                        : "cannot create the data folder ") +
+                dir;
         return 1;
     }
+    if (!dataLock_.take(files.writablePath(), error))
+        return 1;
+    // Writes cut short by the death of an earlier run leave their temporary files behind; only
+    // the program holding the folder may take them away.
+    for (const char* name : {"GameData.plist", "RewardService.txt", "Leaderboards.txt"})
+        eng::Files::removeStaleTemporaries(files.writablePath() + name);
     return 0;
 }
 
@@ -307,36 +334,48 @@ void Run::notify(const std::string& name, const std::vector<std::string>& args,
         eng::log("notify %s: %s", name.c_str(), result.error.c_str());
 }
 
-void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Script positions are design points; the director takes window pixels.
-    eng::Director& d = eng::Director::shared();
-    d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
+void Run::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
+    const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
+    if (host_ && host_->isAdvertShowing() && !(ends && gameFingers_.count(id))) {
+        const eng::Size size =
+            window_ ? window_->pixelSize() : eng::Director::shared().windowSize();
+        if (phase == eng::TouchPhase::Began && isOnAdvertSkip(pixel, size))
+            host_->skipAdvert();
+        return;
+    }
+    if (phase == eng::TouchPhase::Began)
+        gameFingers_.insert(id);
+    else if (ends)
+        gameFingers_.erase(id);
+    eng::Director::shared().handleTouches(phase, {{id, pixel}});
 }
 
 void Run::autoplay() {
     if (!autoplayer_)
         return;
     constexpr int kFinger = 2000000;
+    const eng::Director& d = eng::Director::shared();
     if (autoTouch_) {
-        touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
+        finger(eng::TouchPhase::Ended, kFinger, d.convertToWindow(*autoTouch_));
         autoTouch_.reset();
     }
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
-        touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
+        finger(eng::TouchPhase::Began, kFinger, d.convertToWindow(*p));
         autoTouch_ = p;
     }
 }
 
 void Run::deliverEvent(const ScriptEvent& e) {
     using Verb = ScriptEvent::Verb;
+    eng::Director& d = eng::Director::shared();
     switch (e.verb) {
         case Verb::Tap: {
             // A tap is its own finger: began now, ended at the next frame.
             int id = 1000000 + e.line;
-            touch(eng::TouchPhase::Began, id, e.x, e.y);
+            finger(eng::TouchPhase::Began, id, d.convertToWindow({e.x, e.y}));
             tapsToEnd_.push_back(id);
             tapPositions_[id] = {e.x, e.y};
             break;
@@ -344,7 +383,7 @@ void Run::deliverEvent(const ScriptEvent& e) {
         case Verb::Touch: {
             static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                      eng::TouchPhase::Ended};
-            touch(phases[int(e.phase)], e.touchId, e.x, e.y);
+            finger(phases[int(e.phase)], e.touchId, d.convertToWindow({e.x, e.y}));
             break;
         }
         case Verb::KeyBack:
@@ -394,7 +433,7 @@ void Run::deliverEvent(const ScriptEvent& e) {
 void Run::deliverDue(double now) {
     for (int id : tapsToEnd_) {
         eng::Vec2 p = tapPositions_[id];
-        touch(eng::TouchPhase::Ended, id, p.x, p.y);
+        finger(eng::TouchPhase::Ended, id, eng::Director::shared().convertToWindow(p));
         tapPositions_.erase(id);
     }
     tapsToEnd_.clear();
@@ -430,15 +469,9 @@ int Run::execute() {
 
     Window::Handlers handlers;
     handlers.mouse = [this](int phase, eng::Vec2 p) {
-        // The advertisement covers the game and takes every click; only "skip" acts.
-        if (host_ && host_->isAdvertShowing()) {
-            if (phase == 0 && isOnAdvertSkip(p, window_->pixelSize()))
-                host_->skipAdvert();
-            return;
-        }
         static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                  eng::TouchPhase::Ended};
-        eng::Director::shared().handleTouches(phases[phase], {{0, p}});
+        finger(phases[phase], 0, p);
     };
     handlers.backKey = [this] {
         if (host_ && host_->isAdvertShowing())
@@ -462,15 +495,19 @@ int Run::execute() {
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
         double now = double(frame_ - 1) * o_.dt;
         deliverDue(now);
-        if (quit_)
+        if (quit_ || closeAsked())
             break;
         autoplay();
         if (window_)
             window_->pumpEvents(handlers);
+        if (closeAsked())
+            break;
         d.tick(float(o_.dt));
         if (host_ && host_->isAdvertShowing())
             drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
+        if (closeAsked())
+            break;
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
             const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;

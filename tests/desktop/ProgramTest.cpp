@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -224,6 +226,35 @@ TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysR
     }
 }
 
+// Every continue the automatic player watched is played: its decline is never pressed while the
+// advertisement is awaited, so the results never open between ADWatchFinish and the continue.
+TEST_F(ProgramTest, AutoplayerPlaysEveryContinueItWatched) {
+    Options o;
+    o.frames = 24000;
+    o.autoplay = 0.8;
+    o.seed = 11;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run(o), 0);
+    testing::internal::GetCapturedStderr();
+    std::istringstream in(output);
+    int watched = 0, lost = 0;
+    bool awaiting = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with(" notify ADWatchFinish")) {
+            ++watched;
+            awaiting = true;
+        } else if (awaiting && line.ends_with(" log ENTER TRFIN")) {
+            ++lost;
+            awaiting = false;
+        } else if (awaiting && (line.ends_with("JavaSendGoogleAnalystics (I)V 12") ||
+                                line.ends_with("JavaSendGoogleAnalystics (I)V 7"))) {
+            awaiting = false;
+        }
+    }
+    EXPECT_GE(watched, 5);
+    EXPECT_EQ(lost, 0) << "of " << watched << " watched continues";
+}
+
 // The program's trace in a fresh process, with the data folder's name taken out.
 std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
     const std::string command = std::string(QUORVEL_PROGRAM) + " --headless --trace --data-dir '" +
@@ -239,6 +270,30 @@ std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
     for (size_t at; (at = text.find(data.string())) != std::string::npos;)
         text.erase(at, data.string().size());
     return text;
+}
+
+// The back key on the title asks the host to close the game: the program ends there, in a window
+// as headless (the close test of the screen walk covers the other states), with its save.
+TEST_F(ProgramTest, BackKeyOnTheTitleEndsTheProgramInAWindow) {
+    const std::string script = writeFile("back.txt", "2.0 key back\n");
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUORVEL_PROGRAM) +
+        " --trace --frames 600 --data-dir '" + (dir / "window").string() + "' --assets '" +
+        GameHarness::assetDir() + "' --script '" + script + "' 2>/dev/null";
+    std::string text;
+    int status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    const size_t lastLine = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(std::stoi(text.substr(lastLine == std::string::npos ? 0 : lastLine + 1)), 121);
+    EXPECT_NE(text.find("121 host JavaCloseGame ()V\n"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(dir / "window" / "GameData.plist"));
 }
 
 TEST_F(ProgramTest, AutoplayedRunsRepeatAndLeaveTheGamesDrawsAlone) {
@@ -411,6 +466,77 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeMadeExitsOneWhateverNamedIt) {
     EXPECT_FALSE(fs::exists(fs::current_path() / "GameData.plist"));
 }
 
+TEST_F(ProgramTest, AMissingAssetFolderIsABadArgument) {
+    Options o;
+    o.frames = 5;
+    o.assetDirs = {GameHarness::assetDir(), (dir / "no-such-folder").string()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(o), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("asset folder " + (dir / "no-such-folder").string() + " does not exist"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondProgramOnADataFolderInUseExitsOne) {
+    // Another program holds the folder: a lock on a descriptor of its own.
+    const std::string data = (dir / "data").string();
+    int other = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    writeFile("data/.RewardService.txt.AbC123", "cut short");
+    Options o;
+    o.frames = 5;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(o), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the data folder " + fs::absolute(data).string() + "/ is in use"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "GameData.plist")) << "the folder was touched";
+    EXPECT_TRUE(fs::exists(dir / "data" / ".RewardService.txt.AbC123"))
+        << "leftovers are removed only under the lock";
+
+    // Once it is free, the next program takes it and clears the leftovers of killed writes.
+    ::close(other);
+    writeFile("data/.Leaderboards.txt.XyZ789", "cut short");
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(ProgramTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
+    fs::create_directories(dir / "readonly");
+    fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    const std::string err = (dir / "err.txt").string();
+    int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(errFile, 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        // Nothing stops the superuser writing; the program runs as nobody then.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(126);
+        std::string data = (dir / "readonly").string();
+        std::string assets = GameHarness::assetDir();
+        ::dup2(errFile, 2);
+        ::execl(QUORVEL_PROGRAM, QUORVEL_PROGRAM, "--headless", "--frames", "3", "--data-dir",
+                data.c_str(), "--assets", assets.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(errFile);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("cannot write in the data folder"), std::string::npos) << text;
+}
+
 TEST_F(ProgramTest, ATraceThatCannotBeWrittenFailsTheRun) {
     std::ofstream full("/dev/full");
     ASSERT_TRUE(full.is_open());
@@ -497,6 +623,17 @@ TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
     EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
     EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
     EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
+}
+
+// Script taps take the path of a click: the advertisement swallows them (decline's place
+// included), and one on its "skip" button skips it.
+TEST_F(AdvertProgramTest, ScriptTapsMeetTheAdvertLikeClicks) {
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("8.5 tap 320 480\n8.7 tap 215 230\n9.0 tap 540 890\n", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
+    EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
+    EXPECT_EQ(output.find("log ENTER TRFIN"), std::string::npos) << output;
 }
 
 TEST_F(AdvertProgramTest, AScriptsAnswerClosesTheAdvertWithoutOneOfItsOwn) {
