@@ -21,6 +21,7 @@
 #include "desktop/Script.h"
 #include "desktop/TracedAudio.h"
 #include "desktop/Window.h"
+#include "engine/anim/TextureCache.h"
 #include "engine/audio/RecordingAudio.h"
 #if QUORVEL_HAS_SDL_MIXER
 #include "engine/audio/SdlMixerAudio.h"
@@ -293,8 +294,8 @@ int Run::setUpPicture(std::string& error) {
                              return e.verb == ScriptEvent::Verb::Screenshot;
                          });
     if (o_.headless && !wantsPictures) {
-        // Nothing will look at the picture: skip drawing altogether.
-        renderer_ = std::make_unique<eng::NullRenderer>();
+        // Nothing will look at the picture: skip drawing altogether, armatures' quads too.
+        renderer_ = std::make_unique<eng::NullRenderer>(false);
     } else if (o_.headless) {
         offscreen_ = eng::OffscreenTarget::create(o_.windowWidth(), o_.windowHeight());
         if (!offscreen_) {
@@ -466,6 +467,9 @@ int Run::execute() {
     if (host_)
         host_->launch();
     app_.applicationDidFinishLaunching();
+    // The first scene's pictures are read by now: uploaded before the first frame draws them.
+    if (renderer_)
+        renderer_->prepareTextures(eng::TextureCache::shared().textures());
 
     Window::Handlers handlers;
     handlers.mouse = [this](int phase, eng::Vec2 p) {
@@ -521,6 +525,7 @@ int Run::execute() {
                 SDL_Delay(uint32_t(due - nowMs));
         }
     }
+    app_.applicationWillTerminate();
     if (autoplayer_ && _gPlayLayer) {
         std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
                      autoplayer_->taps(), _gPlayLayer->score,
