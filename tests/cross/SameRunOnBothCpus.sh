@@ -22,6 +22,11 @@ play() {
   # The data folder's path is the only thing a trace may hold apart.
   "${run[@]}" --headless --trace --assets "$assets" --data-dir "$work/$cpu-$name/data" "$@" \
     2>"$work/$cpu-$name/stderr" | sed "s#$work/$cpu-$name/data#DATA#g" >"$work/$cpu-$name/trace"
+  local exit=${PIPESTATUS[0]}
+  if [ "$exit" -ne 0 ]; then
+    echo "FAIL $name: the program of the $cpu CPU exited with $exit: $(head -c 200 "$work/$cpu-$name/stderr")"
+    status=1
+  fi
 }
 
 # same NAME: the traces and the data folders of both CPUs' runs NAME agree.
@@ -57,7 +62,8 @@ for seed in 2 4; do
 done
 both autoplay --seed 7 --autoplay 0.9 --frames 6000
 
-# Fail cut-scenes: each special one (the physics one included) and a plain one of each group.
+# Fail cut-scenes: each special one (the physics one included) and plain ones of groups 0, 3, 4
+# and 5.
 # The title and the how-to picture go, the event is forced, then taps alternate between the doors
 # until one is wrong.
 taps=$(for i in $(seq 0 15); do
@@ -65,7 +71,7 @@ taps=$(for i in $(seq 0 15); do
     $((2 + (i * 6 + 3) / 10)) $(((i * 6 + 3) % 10))
 done)
 for event in "2 1 1" "1 0 2" "1 0 4" "0 1 4" "5 3 0" "0 1 3" "1 0 3" \
-  "6 0 0" "6 0 1" "6 0 2" "6 0 3" "6 0 4" "6 0 5" "6 0 6" "0 0 0" "3 0 0" "4 0 0" "7 0 0"; do
+  "6 0 0" "6 0 1" "6 0 2" "6 0 3" "6 0 4" "6 0 5" "6 0 6" "0 0 0" "3 0 0" "4 2 0" "5 0 0"; do
   name="fail-${event// /-}"
   printf '0.5 tap 320 150\n1.0 tap 320 150\n1.5 tap 320 150\n1.8 failevent %s\n%s\n' \
     "$event" "$taps" >"$work/$name.txt"
