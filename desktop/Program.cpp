@@ -363,7 +363,7 @@ void Run::autoplay() {
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
-    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
+    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, PlayProbe(_gPlayLayer))) {
         finger(eng::TouchPhase::Began, kFinger, d.convertToWindow(*p));
         autoTouch_ = p;
     }
