@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -19,6 +18,7 @@
 #include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Script.h"
+#include "desktop/SessionRecorder.h"
 #include "desktop/TracedAudio.h"
 #include "desktop/Window.h"
 #include "engine/anim/TextureCache.h"
@@ -69,14 +69,23 @@ class Run {
     void setUpAudio();
     void setUpHost();
     int setUpPicture(std::string& error);
-    void deliverDue(double now);
+    int openRecording(std::string& error);
+    void writeRecordingHeader();
+    // The taps of the frame before end.
+    void endTaps();
+    // The script's events that fell due by `now`.
+    void deliverScript(double now);
+    // Every input from outside the game, whatever its source (script, window, automatic
+    // player), comes through here: it is recorded, then delivered.
+    void input(const ScriptEvent& e);
     void deliverEvent(const ScriptEvent& e);
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
-    // A finger at a window pixel, from the mouse or a script: what a finger does on the phone.
-    // While the advertisement covers the game it takes every touch, and one that begins on its
-    // "skip" button skips it; a finger the game already has still ends in the game.
-    void finger(eng::TouchPhase phase, int id, eng::Vec2 pixel);
+    // A finger at a design point, from the mouse, a script or the automatic player: what a
+    // finger does on the phone. While the advertisement covers the game it takes every touch,
+    // and one that begins on its "skip" button skips it; a finger the game already has still
+    // ends in the game. The game gets the very point a recording writes down.
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 point);
     // Saves the pictures asked for this frame, once it is drawn.
     void saveScreenshots();
     // One trace line; control characters in it are escaped so it stays one line.
@@ -88,16 +97,22 @@ class Run {
     std::ostream& out_;
     // Held from before anything in the data folder is read until the program ends.
     DataFolderLock dataLock_;
+    unsigned seed_ = 1;
     long frame_ = 0;
     bool quit_ = false;
     bool inBackground_ = false;
     int logSink_ = 0;
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
-    std::vector<int> tapsToEnd_;
-    std::map<int, eng::Vec2> tapPositions_;
+    // Taps are fingers of their own, numbered in the order they come whatever sent them, so a
+    // replay's taps are the same fingers.
+    int nextTapFinger_ = 1000000;
+    std::vector<std::pair<int, eng::Vec2>> tapsToEnd_;
     // Fingers whose touch began in the game.
     std::set<int> gameFingers_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    // The last frame that ran through its tick.
+    long lastTicked_ = 0;
     eng::Ref<eng::Audio> audio_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<ScopedHost> hostScope_;
@@ -108,11 +123,11 @@ class Run {
     std::vector<std::string> pendingShots_;
     AppDelegate app_;
     std::optional<Autoplayer> autoplayer_;
-    // The automatic player's finger, lifted at the next frame.
-    std::optional<eng::Vec2> autoTouch_;
     void autoplay();
     // The game asked the host to close it: the program ends as a quit does.
     bool closeAsked() const { return host_ && host_->isCloseAsked(); }
+    // A quit or a close ends the run: no input is taken after it.
+    bool stopping() const { return quit_ || closeAsked(); }
 };
 
 void Run::trace(const std::string& line) {
@@ -171,15 +186,17 @@ Run::~Run() {
 int Run::setUp(std::string& error) {
     if (int status = loadScript(error))
         return status;
+    if (int status = openRecording(error))
+        return status;
     if (o_.trace) {
         eng::setDefaultLogSinkEnabled(false);
         logSink_ =
             eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
     }
-    const unsigned seed = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
-    eng::seedRandom32(seed);
+    seed_ = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
+    eng::seedRandom32(seed_);
     if (o_.autoplay)
-        autoplayer_.emplace(*o_.autoplay, seed);
+        autoplayer_.emplace(*o_.autoplay, seed_);
     if (int status = setUpFiles(error))
         return status;
 
@@ -188,7 +205,56 @@ int Run::setUp(std::string& error) {
     d.setLanguage(eng::languageFromCode(o_.language.empty() ? environmentLanguage() : o_.language));
     setUpAudio();
     setUpHost();
-    return setUpPicture(error);
+    if (int status = setUpPicture(error))
+        return status;
+    writeRecordingHeader();
+    return 0;
+}
+
+int Run::openRecording(std::string& error) {
+    if (o_.recordFile.empty())
+        return 0;
+    recorder_ = std::make_unique<SessionRecorder>();
+    if (!recorder_->open(o_.recordFile)) {
+        error = "cannot write the recording " + o_.recordFile;
+        return 1;
+    }
+    return 0;
+}
+
+void Run::writeRecordingHeader() {
+    if (!recorder_)
+        return;
+    eng::Director& d = eng::Director::shared();
+    SessionRecorder::Replay replay;
+    replay.seed = seed_;
+    replay.dt = o_.dt;
+    replay.silentHost = o_.hostMode == Options::HostMode::Silent;
+    replay.language = std::string(eng::languageCode(d.currentLanguage()));
+    replay.width = int(d.windowSize().width);
+    replay.height = int(d.windowSize().height);
+    std::vector<std::string> notes;
+    // What the replay needs besides the flags: the saved files the run started from, the
+    // simulated service's settings.
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(eng::Files::shared().writablePath(), ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string saved;
+    for (const std::string& name : names)
+        saved += (saved.empty() ? "" : " ") + name;
+    notes.push_back("data folder at start: " +
+                    (saved.empty() ? std::string("empty")
+                                   : saved + " (replay with --data-dir on a copy of them)"));
+    for (const char* name : {"QUORVEL_DP_ERROR", "QUORVEL_DP_WEEK_SECONDS"}) {
+        if (const char* v = std::getenv(name))
+            notes.push_back(std::string("environment: ") + name + "=" + v);
+    }
+    if (o_.autoplay)
+        notes.push_back("the automatic player's taps are in it: replay without --autoplay");
+    recorder_->writeHeader(o_.headless ? "headless" : "window", replay, notes);
 }
 
 int Run::loadScript(std::string& error) {
@@ -207,6 +273,12 @@ int Run::loadScript(std::string& error) {
             return 2;
         }
         events_ = std::move(script.events);
+        if (script.cutLine) {
+            std::fprintf(stderr,
+                         "quorvel: %s: line %d is cut short (the recording stopped there); "
+                         "replaying the lines before it\n",
+                         o_.scriptFile.c_str(), script.cutLine);
+        }
     }
     return 0;
 }
@@ -335,12 +407,12 @@ void Run::notify(const std::string& name, const std::vector<std::string>& args,
         eng::log("notify %s: %s", name.c_str(), result.error.c_str());
 }
 
-void Run::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
+void Run::finger(eng::TouchPhase phase, int id, eng::Vec2 point) {
+    eng::Director& d = eng::Director::shared();
     const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
     if (host_ && host_->isAdvertShowing() && !(ends && gameFingers_.count(id))) {
-        const eng::Size size =
-            window_ ? window_->pixelSize() : eng::Director::shared().windowSize();
-        if (phase == eng::TouchPhase::Began && isOnAdvertSkip(pixel, size))
+        if (phase == eng::TouchPhase::Began &&
+            isOnAdvertSkip(d.convertToWindow(point), d.windowSize()))
             host_->skipAdvert();
         return;
     }
@@ -348,43 +420,54 @@ void Run::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
         gameFingers_.insert(id);
     else if (ends)
         gameFingers_.erase(id);
-    eng::Director::shared().handleTouches(phase, {{id, pixel}});
+    d.handleDesignTouches(phase, {{id, point}});
 }
 
 void Run::autoplay() {
-    if (!autoplayer_)
+    if (!autoplayer_ || stopping())
         return;
-    constexpr int kFinger = 2000000;
-    const eng::Director& d = eng::Director::shared();
-    if (autoTouch_) {
-        finger(eng::TouchPhase::Ended, kFinger, d.convertToWindow(*autoTouch_));
-        autoTouch_.reset();
-    }
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, PlayProbe(_gPlayLayer))) {
-        finger(eng::TouchPhase::Began, kFinger, d.convertToWindow(*p));
-        autoTouch_ = p;
+        // A tap like a script's: lifted at the next frame.
+        ScriptEvent tap;
+        tap.verb = ScriptEvent::Verb::Tap;
+        tap.x = p->x;
+        tap.y = p->y;
+        input(tap);
     }
+}
+
+void Run::input(const ScriptEvent& e) {
+    using Verb = ScriptEvent::Verb;
+    if (stopping())
+        return;
+    // A second background (a script's, then the window's focus loss) changes nothing and is
+    // left out of the recording; so is the window's first focus.
+    if ((e.verb == Verb::Background && inBackground_) ||
+        (e.verb == Verb::Foreground && !inBackground_))
+        return;
+    // The end is recorded once, when the run has stopped.
+    if (recorder_ && e.verb != Verb::Quit)
+        recorder_->record(e, frame_, o_.dt);
+    deliverEvent(e);
 }
 
 void Run::deliverEvent(const ScriptEvent& e) {
     using Verb = ScriptEvent::Verb;
-    eng::Director& d = eng::Director::shared();
     switch (e.verb) {
         case Verb::Tap: {
             // A tap is its own finger: began now, ended at the next frame.
-            int id = 1000000 + e.line;
-            finger(eng::TouchPhase::Began, id, d.convertToWindow({e.x, e.y}));
-            tapsToEnd_.push_back(id);
-            tapPositions_[id] = {e.x, e.y};
+            const int id = nextTapFinger_++;
+            finger(eng::TouchPhase::Began, id, {e.x, e.y});
+            tapsToEnd_.push_back({id, {e.x, e.y}});
             break;
         }
         case Verb::Touch: {
             static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                      eng::TouchPhase::Ended};
-            finger(phases[int(e.phase)], e.touchId, d.convertToWindow({e.x, e.y}));
+            finger(phases[int(e.phase)], e.touchId, {e.x, e.y});
             break;
         }
         case Verb::KeyBack:
@@ -431,18 +514,15 @@ void Run::deliverEvent(const ScriptEvent& e) {
     }
 }
 
-void Run::deliverDue(double now) {
-    for (int id : tapsToEnd_) {
-        eng::Vec2 p = tapPositions_[id];
-        finger(eng::TouchPhase::Ended, id, eng::Director::shared().convertToWindow(p));
-        tapPositions_.erase(id);
-    }
+void Run::endTaps() {
+    for (const auto& [id, p] : tapsToEnd_)
+        finger(eng::TouchPhase::Ended, id, p);
     tapsToEnd_.clear();
-    while (!quit_ && nextEvent_ < events_.size() && events_[nextEvent_].time <= now + 1e-9) {
-        deliverEvent(events_[nextEvent_++]);
-    }
-    if (host_)
-        host_->advanceTo(now);
+}
+
+void Run::deliverScript(double now) {
+    while (!stopping() && nextEvent_ < events_.size() && isDueAt(events_[nextEvent_].time, now))
+        input(events_[nextEvent_++]);
 }
 
 void Run::saveScreenshots() {
@@ -471,22 +551,27 @@ int Run::execute() {
     if (renderer_)
         renderer_->prepareTextures(eng::TextureCache::shared().textures());
 
+    // The window's input becomes the events a script would hold: the mouse is finger 0 at its
+    // design point.
+    auto windowEvent = [this](ScriptEvent::Verb verb) {
+        ScriptEvent e;
+        e.verb = verb;
+        input(e);
+    };
     Window::Handlers handlers;
-    handlers.mouse = [this](int phase, eng::Vec2 p) {
-        static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
-                                                 eng::TouchPhase::Ended};
-        finger(phases[phase], 0, p);
+    handlers.mouse = [this](int phase, eng::Vec2 pixel) {
+        ScriptEvent e;
+        e.verb = ScriptEvent::Verb::Touch;
+        e.phase = ScriptEvent::Phase(phase);
+        const eng::Vec2 p = eng::Director::shared().convertToDesign(pixel);
+        e.x = p.x;
+        e.y = p.y;
+        input(e);
     };
-    handlers.backKey = [this] {
-        if (host_ && host_->isAdvertShowing())
-            host_->skipAdvert();
-        else
-            notify("BackKeyPushed", {}, {});
-    };
-    // The window's first focus is not a return from the background.
-    handlers.focusLost = [this] { enterBackground(); };
-    handlers.focusGained = [this] { enterForeground(); };
-    handlers.quit = [this] { quit_ = true; };
+    handlers.backKey = [=] { windowEvent(ScriptEvent::Verb::KeyBack); };
+    handlers.focusLost = [=] { windowEvent(ScriptEvent::Verb::Background); };
+    handlers.focusGained = [=] { windowEvent(ScriptEvent::Verb::Foreground); };
+    handlers.quit = [=] { windowEvent(ScriptEvent::Verb::Quit); };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
     // The window's own measure of the work per frame (events, tick, drawing, present), for the
@@ -497,16 +582,23 @@ int Run::execute() {
     while (!quit_ && (!o_.frames || frame_ < *o_.frames)) {
         ++frame_;
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
-        double now = double(frame_ - 1) * o_.dt;
-        deliverDue(now);
-        if (quit_ || closeAsked())
-            break;
-        autoplay();
+        const double now = scriptTimeOfFrame(frame_, o_.dt);
+        // The frame's input in one order, whatever its source: last frame's taps end, then the
+        // script's events, the window's and the automatic player's taps; then the host's
+        // answers that fell due, and the tick.
+        endTaps();
+        deliverScript(now);
         if (window_)
             window_->pumpEvents(handlers);
-        if (closeAsked())
+        autoplay();
+        if (stopping())
+            break;
+        if (host_)
+            host_->advanceTo(now);
+        if (stopping())
             break;
         d.tick(float(o_.dt));
+        lastTicked_ = frame_;
         if (host_ && host_->isAdvertShowing())
             drawAdvertOverlay(picture_, host_->advertSecondsLeft());
         saveScreenshots();
@@ -534,6 +626,14 @@ int Run::execute() {
             std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
                          workSeconds / double(measured) * 1000, longestWork * 1000,
                          long((SDL_GetTicks64() - start) / 1000));
+        }
+    }
+    // The run stopped before this frame ran.
+    if (recorder_) {
+        recorder_->recordEnd(lastTicked_ == frame_ ? frame_ + 1 : frame_, o_.dt);
+        if (!recorder_->good()) {
+            std::fprintf(stderr, "quorvel: cannot write the recording %s\n", o_.recordFile.c_str());
+            return 1;
         }
     }
     // A trace that could not be written whole (a full disk, a closed pipe) fails the run.
