@@ -23,7 +23,9 @@
 #include "desktop/Window.h"
 #include "engine/anim/TextureCache.h"
 #include "engine/audio/RecordingAudio.h"
+#if QUORVEL_HAS_SDL_MIXER
 #include "engine/audio/SdlMixerAudio.h"
+#endif
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/data/Files.h"
@@ -319,18 +321,22 @@ int Run::setUpFiles(std::string& error) {
 void Run::setUpAudio() {
     auto resolve = [](const std::string& name) { return eng::Files::shared().fullPathFor(name); };
     auto soundTrace = [this](const std::string& event) { trace("sound " + event); };
-    if (o_.headless) {
+    // A build without SDL_mixer (the phone's CPU, where the host plays sound) records sounds
+    // in a window too.
+    if (o_.headless || !QUORVEL_HAS_SDL_MIXER) {
         eng::Ref<eng::RecordingAudio> recorder = eng::RecordingAudio::create();
         recorder->setObserver(soundTrace);
         recorder->setKeepsEvents(false);
         recorder->setFileResolver(resolve);
         audio_ = recorder;
     } else {
+#if QUORVEL_HAS_SDL_MIXER
         // The mixer finds the files; a tracing wrapper only reports what the game asked for.
         eng::Ref<eng::Audio> mixer = eng::SdlMixerAudio::create();
         mixer->setFileResolver(resolve);
         audio_ =
             o_.trace ? eng::Ref<eng::Audio>(eng::makeRef<TracedAudio>(mixer, soundTrace)) : mixer;
+#endif
     }
     eng::Director::shared().setAudio(audio_.get());
 }

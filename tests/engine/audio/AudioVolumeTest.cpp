@@ -5,9 +5,12 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/audio/RecordingAudio.h"
+#if QUORVEL_HAS_SDL_MIXER
 #include "engine/audio/SdlMixerAudio.h"
+#endif
 
 namespace eng {
 namespace {
@@ -17,10 +20,12 @@ struct Backend {
     std::function<Ref<Audio>()> open;
 };
 
+#if QUORVEL_HAS_SDL_MIXER
 Ref<Audio> openSdl(const char* driver) {
     setenv("SDL_AUDIODRIVER", driver, 1);
     return SdlMixerAudio::create();
 }
+#endif
 
 class AudioVolume : public ::testing::TestWithParam<Backend> {};
 
@@ -61,12 +66,17 @@ TEST_P(AudioVolume, OutOfRangeVolumesAreClamped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Backends, AudioVolume,
-    ::testing::Values(Backend{"recording", [] { return Ref<Audio>(RecordingAudio::create()); }},
-                      Backend{"sdl", [] { return openSdl("dummy"); }},
-                      Backend{"sdlWithoutDevice", [] { return openSdl("no-such-driver"); }}),
-    [](const auto& info) { return info.param.name; });
+std::vector<Backend> backends() {
+    std::vector<Backend> list{{"recording", [] { return Ref<Audio>(RecordingAudio::create()); }}};
+#if QUORVEL_HAS_SDL_MIXER
+    list.push_back({"sdl", [] { return openSdl("dummy"); }});
+    list.push_back({"sdlWithoutDevice", [] { return openSdl("no-such-driver"); }});
+#endif
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, AudioVolume, ::testing::ValuesIn(backends()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace eng

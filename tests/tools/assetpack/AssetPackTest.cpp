@@ -2,7 +2,9 @@
 // loads its frames, every sound decodes, the fonts open, and every animation the game names
 // plays frames that exist.
 #include <SDL.h>
+#if QUORVEL_HAS_SDL_MIXER
 #include <SDL_mixer.h>
+#endif
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -87,6 +89,8 @@ TEST_F(AssetPackTest, EveryAnimationTheGameNamesHasItsFrames) {
     }
 }
 
+// The sounds are decoded by the mixer; a build without it plays none.
+#if QUORVEL_HAS_SDL_MIXER
 TEST_F(AssetPackTest, EverySoundDecodes) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -107,6 +111,7 @@ TEST_F(AssetPackTest, EverySoundDecodes) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+#endif
 
 TEST_F(AssetPackTest, SystemFontRendersHangul) {
     ASSERT_EQ(TTF_Init(), 0);
