@@ -4,261 +4,59 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <map>
 #include <memory>
-#include <optional>
-#include <sstream>
 
 #include "desktop/AdvertOverlay.h"
-#include "desktop/Autoplayer.h"
-#include "desktop/DesktopHost.h"
-#include "desktop/Script.h"
-#include "desktop/TracedAudio.h"
+#include "desktop/Session.h"
 #include "desktop/Window.h"
-#include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
-#include "engine/data/Files.h"
 #include "engine/director/Director.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RendererPicture.h"
 #include "engine/render/SdlRenderer.h"
-#include "game/app/AppDelegate.h"
 #include "game/data/Globals.h"
-#include "game/host/NotificationDispatcher.h"
-#include "game/play/PlayLayer.h"
 
 namespace {
 
-std::string environmentLanguage() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* v = std::getenv(name); v && *v)
-            return v;
-    }
-    return "en";
-}
-
-// A notification argument as traces show it: numbers as they are, texts in double quotes.
-std::string shownText(const std::string& text) {
-    return formatHostArg(HostArg(text));
-}
-
-// Everything one run of the program owns, with the frame number every trace line starts with.
+// One run of the program: the session, and the picture it is shown in (a window, an off-screen
+// picture for screenshots, or nothing).
 class Run {
   public:
-    Run(const Options& options, std::ostream& out) : o_(options), out_(out) {}
+    Run(const Options& options, std::ostream& out)
+        : o_(options), session_(options, out, [] {
+              return eng::Ref<eng::Audio>(eng::SdlMixerAudio::create());
+          }) {}
     ~Run();
     int execute();
 
   private:
-    // Each set-up step returns 0 when done, otherwise the exit status with the reason in `error`.
-    int setUp(std::string& error);
-    int loadScript(std::string& error);
-    int setUpFiles(std::string& error);
-    void setUpAudio();
-    void setUpHost();
     int setUpPicture(std::string& error);
-    void deliverDue(double now);
-    void deliverEvent(const ScriptEvent& e);
-    void notify(const std::string& name, const std::vector<std::string>& args,
-                const std::vector<std::string>& shown);
-    void touch(eng::TouchPhase phase, int id, float x, float y);
     // Saves the pictures asked for this frame, once it is drawn.
     void saveScreenshots();
-    // One trace line; control characters in it are escaped so it stays one line.
-    void trace(const std::string& line);
-    void enterBackground();
-    void enterForeground();
 
     const Options& o_;
-    std::ostream& out_;
-    long frame_ = 0;
-    bool quit_ = false;
-    bool inBackground_ = false;
-    int logSink_ = 0;
-    std::vector<ScriptEvent> events_;
-    size_t nextEvent_ = 0;
-    std::vector<int> tapsToEnd_;
-    std::map<int, eng::Vec2> tapPositions_;
-    eng::Ref<eng::Audio> audio_;
-    std::unique_ptr<DesktopHost> host_;
-    std::unique_ptr<ScopedHost> hostScope_;
+    Session session_;  // declared first: it goes last, after the picture
     std::unique_ptr<Window> window_;
     std::unique_ptr<eng::Renderer> renderer_;
     eng::Ref<eng::OffscreenTarget> offscreen_;
     SDL_Renderer* picture_ = nullptr;  // what screenshots read: window or off-screen target
-    std::vector<std::string> pendingShots_;
-    AppDelegate app_;
-    std::optional<Autoplayer> autoplayer_;
-    // The automatic player's finger, lifted at the next frame.
-    std::optional<eng::Vec2> autoTouch_;
-    void autoplay();
 };
-
-void Run::trace(const std::string& line) {
-    if (!o_.trace)
-        return;
-    out_ << frame_ << ' ';
-    for (char c : line) {
-        if (c == '\n') {
-            out_ << "\\n";
-        } else if (c == '\r') {
-            out_ << "\\r";
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out_ << eng::format("\\x%02x", static_cast<unsigned>(c));
-        } else {
-            out_ << c;
-        }
-    }
-    out_ << '\n';
-}
-
-// The application's hooks, once each way: a second background (a script's, then the window's
-// focus loss) changes nothing.
-void Run::enterBackground() {
-    if (inBackground_)
-        return;
-    inBackground_ = true;
-    eng::Director::shared().cancelAllTouches();
-    app_.applicationDidEnterBackground();
-    // The phone's host tells the game as well, so that a running game pauses.
-    notify("PauseNative", {}, {});
-}
-
-void Run::enterForeground() {
-    if (!inBackground_)
-        return;
-    inBackground_ = false;
-    app_.applicationWillEnterForeground();
-    notify("ResumeNative", {}, {});
-}
 
 Run::~Run() {
     eng::Director& d = eng::Director::shared();
     d.purge();
     d.setRenderer(nullptr);
-    d.setAudio(nullptr);
     // The renderer's textures belong to the SDL renderer of the window or off-screen picture.
     renderer_.reset();
     offscreen_.reset();
     window_.reset();
-    hostScope_.reset();
-    if (logSink_)
-        eng::removeLogSink(logSink_);
-    eng::setDefaultLogSinkEnabled(true);
-}
-
-int Run::setUp(std::string& error) {
-    if (int status = loadScript(error))
-        return status;
-    if (o_.trace) {
-        eng::setDefaultLogSinkEnabled(false);
-        logSink_ =
-            eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
-    }
-    const unsigned seed = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
-    eng::seedRandom32(seed);
-    if (o_.autoplay)
-        autoplayer_.emplace(*o_.autoplay, seed);
-    if (int status = setUpFiles(error))
-        return status;
-
-    eng::Director& d = eng::Director::shared();
-    d.setWindowSize({float(o_.windowWidth()), float(o_.windowHeight())});
-    d.setLanguage(eng::languageFromCode(o_.language.empty() ? environmentLanguage() : o_.language));
-    setUpAudio();
-    setUpHost();
-    return setUpPicture(error);
-}
-
-int Run::loadScript(std::string& error) {
-    if (!o_.scriptFile.empty()) {
-        std::error_code ec;
-        std::ifstream in(o_.scriptFile, std::ios::binary);
-        if (!std::filesystem::is_regular_file(o_.scriptFile, ec) || !in) {
-            error = "cannot read script " + o_.scriptFile;
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        ParsedScript script = parseScript(text.str());
-        if (!script.error.empty()) {
-            error = o_.scriptFile + ": " + script.error;
-            return 2;
-        }
-        events_ = std::move(script.events);
-    }
-    return 0;
-}
-
-int Run::setUpFiles(std::string& error) {
-    eng::Files& files = eng::Files::shared();
-    files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
-                                              : o_.assetDirs);
-    // Without --data-dir the user's data folder of the application is used; there is no
-    // fall-back to the working directory.
-    files.setApplicationName("quorvel");
-    std::string dir = o_.dataDir.empty() ? files.defaultWritablePath() : o_.dataDir;
-    if (dir.empty()) {
-        error = "no data folder: neither XDG_DATA_HOME nor HOME is set (give --data-dir)";
-        return 1;
-    }
-    if (!files.setWritablePath(dir)) {
-        error = "cannot create the data folder " + dir;
-        return 1;
-    }
-    return 0;
-}
-
-void Run::setUpAudio() {
-    auto resolve = [](const std::string& name) { return eng::Files::shared().fullPathFor(name); };
-    auto soundTrace = [this](const std::string& event) { trace("sound " + event); };
-    if (o_.headless) {
-        eng::Ref<eng::RecordingAudio> recorder = eng::RecordingAudio::create();
-        recorder->setObserver(soundTrace);
-        recorder->setKeepsEvents(false);
-        recorder->setFileResolver(resolve);
-        audio_ = recorder;
-    } else {
-        // The mixer finds the files; a tracing wrapper only reports what the game asked for.
-        eng::Ref<eng::Audio> mixer = eng::SdlMixerAudio::create();
-        mixer->setFileResolver(resolve);
-        audio_ =
-            o_.trace ? eng::Ref<eng::Audio>(eng::makeRef<TracedAudio>(mixer, soundTrace)) : mixer;
-    }
-    eng::Director::shared().setAudio(audio_.get());
-}
-
-void Run::setUpHost() {
-    auto mode =
-        o_.hostMode == Options::HostMode::Sim ? DesktopHost::Mode::Sim : DesktopHost::Mode::Silent;
-    host_ = std::make_unique<DesktopHost>(
-        mode, [this](const std::string& name, const std::vector<std::string>& args) {
-            // Shown as a script would write them: text in quotes, numbers bare.
-            const NotificationRow* row = findNotification(name);
-            std::vector<std::string> shown;
-            for (size_t i = 0; i < args.size(); ++i) {
-                const bool number = row && i < row->params.size() && row->params[i] == 'I';
-                shown.push_back(number ? args[i] : shownText(args[i]));
-            }
-            notify(name, args, shown);
-        });
-    host_->addObserver([this](const HostCall& call) { trace("host " + formatHostCall(call)); });
-    hostScope_ = std::make_unique<ScopedHost>(host_.get());
 }
 
 int Run::setUpPicture(std::string& error) {
     eng::Director& d = eng::Director::shared();
-    bool wantsPictures = !o_.screenshots.empty() ||
-                         std::any_of(events_.begin(), events_.end(), [](const ScriptEvent& e) {
-                             return e.verb == ScriptEvent::Verb::Screenshot;
-                         });
+    bool wantsPictures = !o_.screenshots.empty() || session_.scriptTakesScreenshots();
     if (o_.headless && !wantsPictures) {
         // Nothing will look at the picture: skip drawing altogether.
         renderer_ = std::make_unique<eng::NullRenderer>();
@@ -284,166 +82,43 @@ int Run::setUpPicture(std::string& error) {
     return 0;
 }
 
-void Run::notify(const std::string& name, const std::vector<std::string>& args,
-                 const std::vector<std::string>& shown) {
-    // Traced before it is delivered, so the trace shows its effects after it; a notification
-    // that cannot be delivered is not traced.
-    const NotificationRow* row = findNotification(name);
-    if (row && row->params.size() == args.size()) {
-        std::string line = "notify " + name;
-        for (const auto& s : shown)
-            line += " " + s;
-        trace(line);
-    }
-    std::vector<std::optional<std::string>> given(args.begin(), args.end());
-    NotifyResult result = deliverNotification(name, given);
-    if (!result.ok)
-        eng::log("notify %s: %s", name.c_str(), result.error.c_str());
-}
-
-void Run::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Script positions are design points; the director takes window pixels.
-    eng::Director& d = eng::Director::shared();
-    d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
-}
-
-void Run::autoplay() {
-    if (!autoplayer_)
-        return;
-    constexpr int kFinger = 2000000;
-    if (autoTouch_) {
-        touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
-        autoTouch_.reset();
-    }
-    // The advertisement covers the game: the player waits for it like a person would.
-    if (inBackground_ || (host_ && host_->isAdvertShowing()))
-        return;
-    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
-        touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
-        autoTouch_ = p;
-    }
-}
-
-void Run::deliverEvent(const ScriptEvent& e) {
-    using Verb = ScriptEvent::Verb;
-    switch (e.verb) {
-        case Verb::Tap: {
-            // A tap is its own finger: began now, ended at the next frame.
-            int id = 1000000 + e.line;
-            touch(eng::TouchPhase::Began, id, e.x, e.y);
-            tapsToEnd_.push_back(id);
-            tapPositions_[id] = {e.x, e.y};
-            break;
-        }
-        case Verb::Touch: {
-            static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
-                                                     eng::TouchPhase::Ended};
-            touch(phases[int(e.phase)], e.touchId, e.x, e.y);
-            break;
-        }
-        case Verb::KeyBack:
-            if (host_ && host_->isAdvertShowing())
-                host_->skipAdvert();
-            else
-                notify("BackKeyPushed", {}, {});
-            break;
-        case Verb::Background:
-            enterBackground();
-            break;
-        case Verb::Foreground:
-            enterForeground();
-            break;
-        case Verb::Notify: {
-            std::vector<std::string> args, shown;
-            for (const auto& a : e.args) {
-                if (const auto* n = std::get_if<long long>(&a)) {
-                    args.push_back(std::to_string(*n));
-                    shown.push_back(args.back());
-                } else {
-                    args.push_back(std::get<std::string>(a));
-                    shown.push_back(shownText(args.back()));
-                }
-            }
-            // The script answers the advertisement in place of the simulated viewer.
-            if (host_ && (e.name == "ADWatchFinish" || e.name == "ADWatchFailed"))
-                host_->advertAnswered();
-            notify(e.name, args, shown);
-            break;
-        }
-        case Verb::Screenshot:
-            pendingShots_.push_back(e.name);
-            break;
-        case Verb::FailEvent:
-            if (_gPlayLayer)
-                _gPlayLayer->forceNextFailEvent(int(std::get<long long>(e.args[0])),
-                                                int(std::get<long long>(e.args[1])),
-                                                int(std::get<long long>(e.args[2])));
-            break;
-        case Verb::Quit:
-            quit_ = true;
-            break;
-    }
-}
-
-void Run::deliverDue(double now) {
-    for (int id : tapsToEnd_) {
-        eng::Vec2 p = tapPositions_[id];
-        touch(eng::TouchPhase::Ended, id, p.x, p.y);
-        tapPositions_.erase(id);
-    }
-    tapsToEnd_.clear();
-    while (!quit_ && nextEvent_ < events_.size() && events_[nextEvent_].time <= now + 1e-9) {
-        deliverEvent(events_[nextEvent_++]);
-    }
-    if (host_)
-        host_->advanceTo(now);
-}
-
 void Run::saveScreenshots() {
-    for (const auto& [frame, file] : o_.screenshots) {
-        if (frame == frame_)
-            pendingShots_.push_back(file);
-    }
-    for (const std::string& file : pendingShots_) {
+    for (const std::string& file : session_.takeScreenshots()) {
         if (!picture_ || !eng::saveRendererPicture(picture_, file))
             eng::log("screenshot %s could not be saved", file.c_str());
     }
-    pendingShots_.clear();
 }
 
 int Run::execute() {
     std::string error;
-    if (int status = setUp(error)) {
+    int status = session_.setUp(error);
+    if (status == 0)
+        status = setUpPicture(error);
+    if (status) {
         std::fprintf(stderr, "quorvel: %s\n", error.c_str());
         return status;
     }
     eng::Director& d = eng::Director::shared();
-    if (host_)
-        host_->launch();
-    app_.applicationDidFinishLaunching();
+    session_.launch();
+    DesktopHost* host = session_.host();
 
     Window::Handlers handlers;
-    handlers.mouse = [this](int phase, eng::Vec2 p) {
+    handlers.mouse = [this, host](int phase, eng::Vec2 p) {
         // The advertisement covers the game and takes every click; only "skip" acts.
-        if (host_ && host_->isAdvertShowing()) {
+        if (host && host->isAdvertShowing()) {
             if (phase == 0 && isOnAdvertSkip(p, window_->pixelSize()))
-                host_->skipAdvert();
+                host->skipAdvert();
             return;
         }
         static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                  eng::TouchPhase::Ended};
-        eng::Director::shared().handleTouches(phases[phase], {{0, p}});
+        session_.pointer(phases[phase], 0, p);
     };
-    handlers.backKey = [this] {
-        if (host_ && host_->isAdvertShowing())
-            host_->skipAdvert();
-        else
-            notify("BackKeyPushed", {}, {});
-    };
+    handlers.backKey = [this] { session_.backKey(); };
     // The window's first focus is not a return from the background.
-    handlers.focusLost = [this] { enterBackground(); };
-    handlers.focusGained = [this] { enterForeground(); };
-    handlers.quit = [this] { quit_ = true; };
+    handlers.focusLost = [this] { session_.enterBackground(); };
+    handlers.focusGained = [this] { session_.enterForeground(); };
+    handlers.quit = [this] { session_.quit(); };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
     // The window's own measure of the work per frame (events, tick, drawing, present), for the
@@ -451,19 +126,15 @@ int Run::execute() {
     double workSeconds = 0, longestWork = 0;
     long measured = 0;
     const double counterRate = double(SDL_GetPerformanceFrequency());
-    while (!quit_ && (!o_.frames || frame_ < *o_.frames)) {
-        ++frame_;
+    while (session_.running()) {
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
-        double now = double(frame_ - 1) * o_.dt;
-        deliverDue(now);
-        if (quit_)
+        if (!session_.beginFrame())
             break;
-        autoplay();
         if (window_)
             window_->pumpEvents(handlers);
-        d.tick(float(o_.dt));
-        if (host_ && host_->isAdvertShowing())
-            drawAdvertOverlay(picture_, host_->advertSecondsLeft());
+        session_.tick();
+        if (host && host->isAdvertShowing())
+            drawAdvertOverlay(picture_, host->advertSecondsLeft());
         saveScreenshots();
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
@@ -472,29 +143,20 @@ int Run::execute() {
             longestWork = std::max(longestWork, work);
             ++measured;
             // Keep the real-time pace of the frame clock.
-            uint64_t due = start + uint64_t(double(frame_) * d.animationInterval() * 1000.0);
+            uint64_t due =
+                start + uint64_t(double(session_.frame()) * d.animationInterval() * 1000.0);
             uint64_t nowMs = SDL_GetTicks64();
             if (due > nowMs)
                 SDL_Delay(uint32_t(due - nowMs));
         }
     }
-    if (autoplayer_ && _gPlayLayer) {
-        std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
-                     autoplayer_->taps(), _gPlayLayer->score,
-                     _gPlayLayer->isFailing ? "failed" : "playing");
-        if (measured > 0) {
-            std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
-                         workSeconds / double(measured) * 1000, longestWork * 1000,
-                         long((SDL_GetTicks64() - start) / 1000));
-        }
+    status = session_.finish();
+    if (o_.autoplay && _gPlayLayer && measured > 0) {
+        std::fprintf(stderr, "autoplay: frame work mean %.2f ms longest %.2f ms over %ld s\n",
+                     workSeconds / double(measured) * 1000, longestWork * 1000,
+                     long((SDL_GetTicks64() - start) / 1000));
     }
-    // A trace that could not be written whole (a full disk, a closed pipe) fails the run.
-    out_.flush();
-    if (!out_) {
-        std::fprintf(stderr, "quorvel: cannot write the trace to standard output\n");
-        return 1;
-    }
-    return 0;
+    return status;
 }
 
 }  // namespace
