@@ -5,6 +5,8 @@
 namespace eng {
 namespace {
 
+// clang-format off
+
 // The browser side keeps its state in Module.quorvelAudio: the context, the decoded buffers by
 // path, the music and the effects by id.
 EM_JS(int, webAudioStart, (), {
@@ -58,7 +60,7 @@ EM_JS(int, webAudioStart, (), {
             source.connect(gain);
             gain.connect(a.master);
             source.onended = function() {
-                if (sound.source == = source && !source.loop) {
+                if (sound.source == source && !source.loop) {
                     sound.ended = true;
                     sound.source = null;
                 }
@@ -100,7 +102,7 @@ EM_JS(int, webAudioStart, (), {
     };
     // Browsers let a page sound only after a gesture.
     var unlock = function() {
-        if (a.ctx.state != = "running")
+        if (a.ctx.state != "running")
             a.ctx.resume();
     };
     [ "pointerdown", "touchend", "keydown" ].forEach(
@@ -211,10 +213,17 @@ EM_JS(void, webAudioVolume, (int music, float volume), {
     }
 });
 
+// clang-format on
+
 }  // namespace
 
 Ref<WebAudio> WebAudio::create() {
     return createWithInit<WebAudio>();
+}
+
+WebAudio::~WebAudio() {
+    webAudioEffects(0);
+    webAudioMusic(0);
 }
 
 bool WebAudio::init() {

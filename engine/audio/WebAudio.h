@@ -14,6 +14,8 @@ class WebAudio : public Audio {
   public:
     static Ref<WebAudio> create();
     bool init();
+    // Silences everything it started.
+    ~WebAudio() override;
 
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void stopBackgroundMusic() override;

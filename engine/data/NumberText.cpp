@@ -1,8 +1,12 @@
 #include "engine/data/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace eng {
@@ -91,6 +95,36 @@ ParsedInt parseLeadingInt(std::string_view text) {
     return {negative ? acc : -acc, pos == text.size() ? NumberFit::Whole : NumberFit::Leading};
 }
 
+std::from_chars_result realFromChars(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    std::from_chars_result none{first, std::errc::invalid_argument};
+    const char* p = first;
+    if (p != last && *p == '-')
+        ++p;
+    if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' ||
+                       std::isalpha(static_cast<unsigned char>(*p))))
+        return none;
+    // strtod would read "0x..." as hexadecimal; the general format stops after the 0.
+    if (p + 1 < last && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        value = first[0] == '-' ? -0.0 : 0.0;
+        return {p + 1, std::errc()};
+    }
+    std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str())
+        return none;
+    const char* stop = first + (end - text.c_str());
+    if (errno == ERANGE)
+        return {stop, std::errc::result_out_of_range};
+    value = parsed;
+    return {stop, std::errc()};
+#endif
+}
+
 ParsedReal parseLeadingReal(std::string_view text) {
     text = trimWhitespace(text);
     std::string_view body = text;
@@ -101,7 +135,7 @@ ParsedReal parseLeadingReal(std::string_view text) {
             return {};
     }
     double value = 0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    auto [end, ec] = realFromChars(body.data(), body.data() + body.size(), value);
     if (end == body.data())
         return {};
     if (ec == std::errc::result_out_of_range) {
@@ -120,10 +154,20 @@ std::optional<std::string> shortestRealText(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc())
         return std::nullopt;
     return std::string(buf, end);
+#else
+    // The fewest significant digits that read back to the same double.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        if (std::strtod(buf, nullptr) == value)
+            break;
+    }
+    return std::string(buf);
+#endif
 }
 
 int64_t realToInt(double value) {
