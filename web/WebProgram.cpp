@@ -23,9 +23,10 @@ EM_JS(void, pageAdvert, (double secondsLeft), { Module.quorvelPage.advert(second
 
 EM_JS(void, pageClosed, (), { Module.quorvelPage.closed(); });
 
-EM_JS(void, pageDone, (const char* trace, double meanMs, double longestMs, double frames), {
-    Module.quorvelPage.done(UTF8ToString(trace),
-                            {meanMs : meanMs, longestMs : longestMs, frames : frames});
+EM_JS(void, pageTrace, (const char* lines), { Module.quorvelPage.trace(UTF8ToString(lines)); });
+
+EM_JS(void, pageDone, (double meanMs, double longestMs, double frames), {
+    Module.quorvelPage.done({meanMs : meanMs, longestMs : longestMs, frames : frames});
 });
 
 // clang-format on
@@ -80,6 +81,7 @@ int WebProgram::start() {
         });
     }
     session_->launch();
+    showTrace();
     if (o_.frames)
         emscripten_set_timeout(&WebProgram::timerFrames, 0, this);
     else
@@ -98,6 +100,7 @@ bool WebProgram::step() {
     // A page has no files to save pictures in.
     for (const std::string& file : session_->takeScreenshots())
         eng::log("screenshot %s could not be saved", file.c_str());
+    showTrace();
     const double work = emscripten_get_now() - begin;
     workMs_ += work;
     longestMs_ = std::max(longestMs_, work);
@@ -142,6 +145,14 @@ int WebProgram::displayFrame(double timeMs, void* self) {
     return EM_TRUE;
 }
 
+void WebProgram::showTrace() {
+    if (trace_.tellp() <= 0)
+        return;
+    pageTrace(trace_.str().c_str());
+    trace_.str({});
+    trace_.clear();
+}
+
 void WebProgram::showAdvert() {
     DesktopHost* host = session_->host();
     pageAdvert(host && host->isAdvertShowing() ? host->advertSecondsLeft() : 0);
@@ -175,7 +186,8 @@ void WebProgram::finishWhenStored(void* self) {
         return;
     }
     const double mean = p->measured_ ? p->workMs_ / double(p->measured_) : 0;
-    pageDone(p->trace_.str().c_str(), mean, p->longestMs_, double(p->measured_));
+    p->showTrace();
+    pageDone(mean, p->longestMs_, double(p->measured_));
 }
 
 void WebProgram::pointer(int phase, int finger, float x, float y) {

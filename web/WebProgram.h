@@ -11,7 +11,7 @@
 // fed by the browser's pointer, key, history and visibility events, with the frame loop the
 // browser owns. A run with a frame count (the page's test mode) plays its frames back to back on
 // timers, as fast as it can, then writes the trace into the page; otherwise frames follow the
-// display at the pace of the frame clock.
+// display at the pace of the frame clock. Trace lines go into the page as they are written.
 class WebProgram {
   public:
     explicit WebProgram(Options options);
@@ -30,6 +30,8 @@ class WebProgram {
     static int displayFrame(double timeMs, void* self);
     // One frame of the game; false when the run ended.
     bool step();
+    // The trace lines written since the last call go into the page.
+    void showTrace();
     void showAdvert();
     // The run ended: the game stops, what it saved is kept, and the page says so.
     void stop();

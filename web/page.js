@@ -100,8 +100,10 @@
     closed: function () {
       $("notice").hidden = false;
     },
-    done: function (trace, work) {
-      $("trace").textContent = trace;
+    trace: function (lines) {
+      $("trace").appendChild(document.createTextNode(lines));
+    },
+    done: function (work) {
       window.quorvelFrameWork = work;
       if (testMode) console.log("quorvel: frame work mean " + work.meanMs.toFixed(2) + " ms, longest " +
                                 work.longestMs.toFixed(2) + " ms over " + work.frames + " frames");
