@@ -163,6 +163,21 @@ try {
         await page.evaluate(() => history.back());
         await waitTrace(page, (t) => backs(t) === 2 && t.split('notify BackKeyPushed')[2].includes('sound effect ButtonSub.mp3'), "the browser's back gesture is the back key") &&
           check(true, "the browser's back gesture resumes the game");
+        // The tab going out of sight and back (the browser says so through the page's
+        // visibility) is the application going to the background and back.
+        const setVisibility = (state) => page.evaluate((v) => {
+          Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+          document.dispatchEvent(new Event('visibilitychange'));
+        }, state);
+        await setVisibility('hidden');
+        await waitTrace(page, (t) => t.includes('notify PauseNative'), 'a hidden page goes to the background') &&
+          check(true, 'a hidden page goes to the background');
+        await setVisibility('visible');
+        await waitTrace(page, (t) => t.includes('notify ResumeNative'), 'a shown page comes back') &&
+          check(true, 'a shown page comes back to the foreground');
+        // The background paused the game; the back key resumes it from its pause screen.
+        await page.keyboard.press('Escape');
+        await sleep(300);
       }
     }
     check(decisions >= 2, `${decisions} decisions made`);
