@@ -212,6 +212,12 @@ void GlesRenderer::drawQuads(const Texture* texture, BlendMode blend, const Vert
 void GlesRenderer::flush() {
     if (vertices_.empty() || !program_)
         return;
+    // Another renderer (an off-screen picture) may have drawn in between.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, width_, height_);
+    glUseProgram(program_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
     if (batchBlend_ == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
