@@ -7,8 +7,9 @@
   var canvas = $("canvas");
   var params = new URLSearchParams(location.search);
   var testMode = params.has("frames");
-  // A page that is only being dumped runs while timers are pending: one stays until the run is
-  // done, through the loading of the stored files and the last save.
+  // A page that is only being dumped runs while timers are pending: one stays through the
+  // loading of the stored files and, in test mode, until the run is done and its last save
+  // stored.
   var keepAlive = setInterval(function () {}, 10);
 
   function showMessage(text) {
@@ -159,6 +160,8 @@
     },
     onRuntimeInitialized: function () {
       $("loading").hidden = true;
+      // A page someone plays is not being dumped: its stored files are in, no timer is needed.
+      if (!testMode) clearInterval(keepAlive);
     },
     onAbort: function (what) {
       showMessage("The game stopped: " + what);
