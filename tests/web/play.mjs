@@ -1,6 +1,7 @@
 // The web page in a real headless Chromium, driven through puppeteer-core with real pointer,
 // touch and key events: the title, the how-to, the start of a run and a few decisions, the back
-// key and the browser's back gesture; a damaged asset logged as the desktop program logs it while
+// key and the browser's back gesture, the page's visibility, closing and playing again; the
+// continue offer's advertisement and its "skip"; a damaged asset logged as the desktop program logs it while
 // the game goes on; a browser without storage told once that progress will not be kept; and one
 // frame's work measured.
 // Usage: node tests/web/play.mjs PAGE_DIR DESKTOP_PROGRAM ASSET_DIR
@@ -192,6 +193,22 @@ try {
     await waitTrace(page, (t) => t.includes('sound music Main.mp3 loop'), 'play again starts afresh at the title') &&
       check(true, 'tap to play again starts afresh');
     check(log.errors.length === 0, `no uncaught error (${log.errors.slice(0, 2).join(' | ')})`);
+    await page.close();
+  }
+
+  // The continue offer's advertisement covers the game with its countdown; "skip" gives it up.
+  // With seed 6 the automatic player takes the offer some 630 frames in.
+  {
+    const { page, log } = await openPage(browser, '/index.html?seed=6&lang=en&trace&autoplay=0.5');
+    if (await waitTrace(page, (t) => t.includes('host JavaADShow ()V'), 'the automatic player takes the continue offer', 90000)) {
+      const shown = await page.$eval('#advert', (e) => (e.hidden ? '' : document.getElementById('advert-count').textContent));
+      check(['1', '2', '3'].includes(shown), `the advertisement covers the game, counting down ("${shown}")`);
+      await page.click('#advert-skip');
+      await waitTrace(page, (t) => t.includes('notify ADWatchFailed'), 'skip gives the advertisement up') &&
+        check(true, 'skip gives the advertisement up');
+      check(await page.$eval('#advert', (e) => e.hidden), 'the advertisement is gone');
+    }
+    check(log.errors.length === 0, 'no uncaught error around the advertisement');
     await page.close();
   }
 
