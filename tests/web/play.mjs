@@ -2,7 +2,8 @@
 // touch and key events: the title, the how-to, the start of a run and a few decisions, the back
 // key and the browser's back gesture, the page's visibility, closing and playing again; the
 // continue offer's advertisement and its "skip"; a damaged asset logged as the desktop program logs it while
-// the game goes on; a browser without storage told once that progress will not be kept; and one
+// the game goes on; a damaged save in the browser's storage set aside and rebuilt; a browser
+// without storage told once that progress will not be kept; and one
 // frame's work measured.
 // Usage: node tests/web/play.mjs PAGE_DIR DESKTOP_PROGRAM ASSET_DIR
 import { createServer } from 'node:http';
@@ -235,6 +236,48 @@ try {
     check(trace.includes('sound music Main.mp3 loop') && /^40 /m.test(trace) || trace.split('\n').length > 50,
           'the game goes on past the damaged picture');
     check(log.errors.length === 0, 'no uncaught error with a damaged picture');
+    await page.close();
+  }
+
+  // A damaged save in the browser's storage is set aside and rebuilt as on the desktop, and the
+  // next start reads the rebuilt one. The profile holds the save of the play above.
+  if (program) {
+    const garbage = 'no property list at all';
+    const { page } = await openPage(browser, '/index.html?seed=4&lang=en&frames=1');
+    await done(page);
+    const spoilt = await page.evaluate((text) => new Promise((resolve) => {
+      const open = indexedDB.open('/quorvel');
+      open.onerror = () => resolve(false);
+      open.onsuccess = () => {
+        const store = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+        const get = store.get('/quorvel/GameData.plist');
+        get.onsuccess = () => {
+          const entry = get.result;
+          if (!entry) { resolve(false); return; }
+          entry.contents = new TextEncoder().encode(text);
+          entry.timestamp = new Date();
+          store.put(entry, '/quorvel/GameData.plist').onsuccess = () => resolve(true);
+        };
+      };
+    }), garbage);
+    check(spoilt, 'the stored save could be spoilt');
+    await page.goto(`${origin}/index.html?seed=4&lang=en&trace&frames=60`);
+    await done(page);
+    const trace = await traceOf(page);
+    const pageLine = trace.split('\n').find((l) => l.includes('is damaged')) || '';
+    const folder = mkdtempSync(join(tmpdir(), 'quorvel-save-'));
+    profiles.push(folder);
+    writeFileSync(join(folder, 'GameData.plist'), garbage);
+    const desktop = execFileSync(program, ['--headless', '--trace', '--seed', '4', '--lang', 'en', '--frames', '60',
+      '--data-dir', folder], { encoding: 'utf8' });
+    const desktopLine = desktop.split('\n').find((l) => l.includes('is damaged')) || '';
+    const shown = (l) => l.replaceAll(/\/\S*\/(GameData)/g, 'DATA/$1');
+    check(pageLine !== '' && shown(pageLine) === shown(desktopLine),
+          `a damaged stored save is set aside as on the desktop ("${pageLine}" / "${desktopLine}")`);
+    check(trace.includes('sound music Main.mp3 loop'), 'the game goes on after a damaged save');
+    await page.goto(`${origin}/index.html?seed=4&lang=en&trace&frames=5`);
+    await done(page);
+    check(!(await traceOf(page)).includes('is damaged'), 'the rebuilt save is read at the next start');
     await page.close();
   }
 
