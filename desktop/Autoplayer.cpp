@@ -53,7 +53,8 @@ std::optional<eng::Vec2> Autoplayer::centreOf(const eng::Node* node) {
 std::optional<eng::Vec2> Autoplayer::answerOffer(const PlayLayer& play) {
     const eng::MenuItem* decline = play.continueButtons[0].get();
     const eng::MenuItem* watch = play.continueButtons[1].get();
-    if (!decline || !watch || !decline->isEnabled())
+    // Nothing is pressed while the advertisement is awaited, nor a button that does not act.
+    if (!decline || !watch || play.isAdvertAwaited || play.isContinuing || !decline->isEnabled())
         return std::nullopt;
     // A person reads the offer first; most take the continue, and decline once it has failed.
     wait_ = uniform(0.5, 1.5);

@@ -27,6 +27,8 @@ void DesktopHost::callStatic(std::string_view method, std::string_view signature
                              std::span<const HostArg> args) {
     bool known = knows(method, signature);
     RecordingHost::callStatic(method, signature, args);
+    if (known && method == "JavaCloseGame")
+        closeAsked_ = true;
     if (!known || mode_ != Mode::Sim)
         return;
     if (service_.handle(method, args, now_))

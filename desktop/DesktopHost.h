@@ -41,6 +41,9 @@ class DesktopHost : public RecordingHost {
     double advertSecondsLeft() const { return isAdvertShowing() ? advertEnds_ - now_ : 0; }
     // The viewer skipped it (the "skip" button or the back key): it counts as not watched.
     void skipAdvert();
+    // The game asked to be closed (JavaCloseGame): the program ends, in either mode, as a phone
+    // closes the application.
+    bool isCloseAsked() const { return closeAsked_; }
     // Someone else (a script) answered the advertisement: it closes and sends no answer of its
     // own.
     void advertAnswered();
@@ -57,6 +60,7 @@ class DesktopHost : public RecordingHost {
     Notifier notifier_;
     double now_ = 0;
     double advertEnds_ = -1;
+    bool closeAsked_ = false;
     std::vector<Answer> pending_;
     LocalLeaderboards leaderboards_;
     SimRewardService service_;

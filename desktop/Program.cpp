@@ -103,13 +103,7 @@ int Run::execute() {
     DesktopHost* host = session_.host();
 
     Window::Handlers handlers;
-    handlers.mouse = [this, host](int phase, eng::Vec2 p) {
-        // The advertisement covers the game and takes every click; only "skip" acts.
-        if (host && host->isAdvertShowing()) {
-            if (phase == 0 && isOnAdvertSkip(p, window_->pixelSize()))
-                host->skipAdvert();
-            return;
-        }
+    handlers.mouse = [this](int phase, eng::Vec2 p) {
         static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                  eng::TouchPhase::Ended};
         session_.pointer(phases[phase], 0, p);
@@ -132,10 +126,14 @@ int Run::execute() {
             break;
         if (window_)
             window_->pumpEvents(handlers);
+        if (session_.closeAsked())
+            break;
         session_.tick();
         if (host && host->isAdvertShowing())
             drawAdvertOverlay(picture_, host->advertSecondsLeft());
         saveScreenshots();
+        if (session_.closeAsked())
+            break;
         if (window_) {
             SDL_RenderPresent(window_->sdlRenderer());
             const double work = double(SDL_GetPerformanceCounter() - frameStart) / counterRate;

@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/NumberText.h"
+#include "game/failevents/FailEventCatalogue.h"
 #include "game/host/NotificationDispatcher.h"
 
 namespace {
@@ -144,6 +145,10 @@ std::string parseLine(const std::string& line, int lineNo, std::vector<ScriptEve
                 return "usage: failevent GROUP TYPE VARIANT (0-7, 0-4, 0-9)";
             e.args.emplace_back(static_cast<long long>(n));
         }
+        const auto arg = [&](size_t i) { return int(std::get<long long>(e.args[i])); };
+        if (!isFailEvent(arg(0), arg(1), arg(2)))
+            return "no fail event " + std::to_string(arg(0)) + " " + std::to_string(arg(1)) + " " +
+                   std::to_string(arg(2)) + " (see README)";
         e.verb = ScriptEvent::Verb::FailEvent;
     } else if (verb == "notify") {
         if (argc < 1 || quoted[2])

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "desktop/AdvertLayout.h"
 #include "desktop/TracedAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
@@ -61,7 +62,7 @@ void Session::launch() {
 bool Session::beginFrame() {
     ++frame_;
     deliverDue(double(frame_ - 1) * o_.dt);
-    if (quit_)
+    if (quit_ || closeAsked())
         return false;
     autoplay();
     return true;
@@ -72,7 +73,22 @@ void Session::tick() {
 }
 
 void Session::pointer(eng::TouchPhase phase, int finger, eng::Vec2 pixel) {
-    eng::Director::shared().handleTouches(phase, {{finger, pixel}});
+    this->finger(phase, finger, pixel);
+}
+
+void Session::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
+    const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
+    if (host_ && host_->isAdvertShowing() && !(ends && gameFingers_.count(id))) {
+        if (phase == eng::TouchPhase::Began &&
+            isOnAdvertSkip(pixel, eng::Director::shared().windowSize()))
+            host_->skipAdvert();
+        return;
+    }
+    if (phase == eng::TouchPhase::Began)
+        gameFingers_.insert(id);
+    else if (ends)
+        gameFingers_.erase(id);
+    eng::Director::shared().handleTouches(phase, {{id, pixel}});
 }
 
 void Session::backKey() {
@@ -272,9 +288,8 @@ void Session::notify(const std::string& name, const std::vector<std::string>& ar
 }
 
 void Session::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Script positions are design points; the director takes window pixels.
-    eng::Director& d = eng::Director::shared();
-    d.handleTouches(phase, {{id, d.convertToWindow({x, y})}});
+    // Script and automatic player positions are design points; fingers are window pixels.
+    finger(phase, id, eng::Director::shared().convertToWindow({x, y}));
 }
 
 void Session::autoplay() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ class Session {
     int setUp(std::string& error);
     // The host launches, then the application's start hook runs.
     void launch();
-    bool running() const { return !quit_ && (!o_.frames || frame_ < *o_.frames); }
+    bool running() const { return !quit_ && !closeAsked() && (!o_.frames || frame_ < *o_.frames); }
+    // The game asked the host to close it (JavaCloseGame): the run ends as a quit does.
+    bool closeAsked() const { return host_ && host_->isCloseAsked(); }
     // Starts the next frame: delivers what fell due (script, host answers) and lets the
     // automatic player act. False when the script ended the run.
     bool beginFrame();
@@ -48,7 +51,9 @@ class Session {
     // status.
     int finish();
 
-    // What the platform reports.
+    // What the platform reports. A finger is at a window pixel, from the mouse, a touch or a
+    // script: while the advertisement covers the game it takes every touch, and one that begins
+    // on its "skip" button skips it; a finger the game already has still ends in the game.
     void pointer(eng::TouchPhase phase, int finger, eng::Vec2 pixel);
     void backKey();
     void enterBackground();
@@ -72,6 +77,7 @@ class Session {
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
     void touch(eng::TouchPhase phase, int id, float x, float y);
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 pixel);
     void autoplay();
 
     const Options& o_;
@@ -85,6 +91,8 @@ class Session {
     size_t nextEvent_ = 0;
     std::vector<int> tapsToEnd_;
     std::map<int, eng::Vec2> tapPositions_;
+    // Fingers whose touch began in the game.
+    std::set<int> gameFingers_;
     eng::Ref<eng::Audio> audio_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<ScopedHost> hostScope_;

@@ -9,7 +9,6 @@
 #include "engine/audio/WebAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "game/host/HostCall.h"
 #include "web/WebStorage.h"
 
 namespace {
@@ -73,13 +72,6 @@ int WebProgram::start() {
     renderer_->setTarget(0, width, height);
     eng::Director::shared().setRenderer(renderer_.get());
     webstorage::flushAfterEveryWrite();
-    if (DesktopHost* host = session_->host()) {
-        // A page cannot close itself: asked to close, the game stops.
-        host->addObserver([this](const HostCall& call) {
-            if (call.method == "JavaCloseGame")
-                closeRequested_ = true;
-        });
-    }
     session_->launch();
     showTrace();
     if (o_.frames)
@@ -105,7 +97,7 @@ bool WebProgram::step() {
     workMs_ += work;
     longestMs_ = std::max(longestMs_, work);
     ++measured_;
-    return !closeRequested_ && session_->running();
+    return session_->running();
 }
 
 void WebProgram::timerFrames(void* self) {
@@ -162,6 +154,8 @@ void WebProgram::stop() {
     if (stopped_)
         return;
     stopped_ = true;
+    // A page cannot close itself: asked to close, the game stops and says so.
+    const bool closed = session_->closeAsked();
     session_->finish();
     // The game ends as the program's does: its scene goes (traced like there), then the session
     // with its sound. The last picture stays on the canvas.
@@ -171,7 +165,7 @@ void WebProgram::stop() {
     d.setRenderer(nullptr);
     session_.reset();
     renderer_.reset();
-    if (closeRequested_)
+    if (closed)
         pageClosed();
     webstorage::flushSoon();
     finishWhenStored(this);

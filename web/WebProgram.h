@@ -41,7 +41,6 @@ class WebProgram {
     std::ostringstream trace_;
     std::unique_ptr<Session> session_;
     std::unique_ptr<eng::GlesRenderer> renderer_;
-    bool closeRequested_ = false;
     bool stopped_ = false;
     double firstFrameMs_ = -1;
     long displayFrames_ = 0;

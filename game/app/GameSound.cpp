@@ -19,8 +19,6 @@ HeldTrack& heldTrack() {
 }  // namespace
 
 int playGameEffect(const std::string& file) {
-    if (!_gIsOption[0])
-        return 0;
     return eng::Director::shared().audio().playEffect(file, false);
 }
 

@@ -2,14 +2,15 @@
 
 #include <string>
 
-// The game's sounds under the player's sound options (_gIsOption 0 effects, 1 music), so that
-// "off" is silence and not a sound played at volume 0:
-// - with sound effects off no effect is started at all;
+// The game's sounds under the player's sound options (_gIsOption 0 effects, 1 music):
+// - effects are always started; with sound effects off the effects volume is 0 (set by the play
+//   scene and the option panel), so they are silent;
 // - with music off no music is started; the track the game asks for is held back and starts
-//   when music is turned on again (applyMusicOption).
+//   when music is turned on again (applyMusicOption). A run's start is the exception: it starts
+//   its music and pauses it (PlayLayer::startGame).
 // Everything goes to the director's audio engine.
 
-// Plays an effect once when sound effects are on; returns the effect id, 0 when none started.
+// Plays an effect once; returns the effect id.
 int playGameEffect(const std::string& file);
 // Stops the music and starts `file`; with music off, holds `file` back instead.
 void playGameMusic(const std::string& file, bool loop);

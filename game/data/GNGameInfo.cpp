@@ -76,17 +76,29 @@ void resumeSubtree(eng::Node* node) {
 }
 }  // namespace
 
-void GNGameInfo::detachHeroPool() {
+void GNGameInfo::detachHeroPool(PoolLog log) {
     if (isPoolDetached)
         return;
-    forEachPoolSlot(*this, [](eng::Ref<Hero>& hero) {
+    auto detach = [](eng::Ref<Hero>& hero) {
         if (!hero)
-            return;
+            return 0;
         hero->retain();
         hero->removeFromParent(true);
         // Characters leaving a paused scene (the pause screen's home and restart) run in the next.
         resumeSubtree(hero.get());
-    });
+        return int(hero->referenceCount());
+    };
+    for (int i = 0; i < kLineSize; ++i) {
+        const int a = detach(heroLineA[i]);
+        const int b = detach(heroLineB[i]);
+        if (log == PoolLog::Counts)
+            eng::log("Fin BASIC %d retainCount : %d %d ", i, a, b);
+    }
+    for (int i = 0; i < kOthersSize; ++i) {
+        const int count = detach(heroOthers[i]);
+        if (log == PoolLog::Counts)
+            eng::log("Fin OTHER %d retainCount : %d  ", i, count);
+    }
     isPoolDetached = true;
 }
 

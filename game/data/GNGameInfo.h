@@ -40,13 +40,18 @@ class GNGameInfo : public eng::Object {
     // taken by the scene restart; the next queue set-up gives those references back.
     bool isPoolDetached = false;
     // Takes the pooled characters out of the play scene they are in, one extra reference each.
-    void detachHeroPool();
+    // The results screen's way home logs each one's reference counts as it leaves
+    // ("Fin BASIC" for the two lines side by side, "Fin OTHER" for the others).
+    enum class PoolLog { Quiet, Counts };
+    void detachHeroPool(PoolLog log = PoolLog::Quiet);
     // Drops every pooled character (from its scene too) and empties the pool.
     void releaseHeroPool();
 
     // The weekly ranking: the rows being received, and the list the ranking table shows. The
     // receiving list ends top row last once complete (the table draws the last entry on top).
     std::vector<RankData> rankReceiving;
+    // Set once a row of the ranking being received was dropped for want of room.
+    bool isRankReceivingFull = false;
     std::vector<RankData> rankShown;
 
     // Fail-event memory of the process.

@@ -11,18 +11,10 @@
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
+#include "game/failevents/FailEventCatalogue.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
-
-// Variants of the events of groups 0..2, by failing kind and type.
-constexpr int kVariantCount[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
-
-int variantCount(int kind, int type) {
-    if (kind < 0 || kind > 2 || type < 0 || type > 2)
-        return 0;
-    return kVariantCount[kind][type];
-}
 
 uint32_t drawMod(uint32_t n) {
     return eng::random32() % n;
@@ -134,7 +126,7 @@ bool PlayLayer::chooseFailEvent() {
         if (failKind == 2) {
             failVariant = failSubKind;
         } else {
-            const int n = variantCount(failKind, failKind);
+            const int n = failVariantCount(failKind, failKind);
             failVariant = n > 0 ? int(drawMod(uint32_t(n))) : 0;
         }
     } else if (wrongDirection > 2) {
@@ -144,7 +136,7 @@ bool PlayLayer::chooseFailEvent() {
     } else {
         // The variant count is read here, after the range test above, so it never indexes past
         // the table.
-        const int p = variantCount(k0, wrongDirection);
+        const int p = failVariantCount(k0, wrongDirection);
         if (p > 1)
             failVariant = int(drawMod(uint32_t(p)));
         bool group3 = false;

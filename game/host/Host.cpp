@@ -18,3 +18,7 @@ void hostCall(std::string_view method, std::string_view signature,
         return;
     g_host->callStatic(method, signature, std::span<const HostArg>(args.begin(), args.size()));
 }
+
+bool hostHasMethod(std::string_view method, std::string_view signature) {
+    return g_host && g_host->hasMethod(method, signature);
+}

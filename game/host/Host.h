@@ -15,6 +15,13 @@ class Host {
     virtual ~Host() = default;
     virtual void callStatic(std::string_view method, std::string_view signature,
                             std::span<const HostArg> args) = 0;
+    // Whether the host has the method, so that a call to it reaches the host at all. A host
+    // that cannot tell says yes.
+    virtual bool hasMethod(std::string_view method, std::string_view signature) {
+        (void)method;
+        (void)signature;
+        return true;
+    }
 };
 
 // The process-wide host the game calls. Not owned; null (the start value) means there is no host
@@ -27,6 +34,8 @@ Host* currentHost();
 //   hostCall("SetHighScore", "(Ljava/lang/String;J)V", {std::string(id), int64_t(score)});
 void hostCall(std::string_view method, std::string_view signature,
               std::initializer_list<HostArg> args = {});
+// Whether a call to the method would reach the current host: false without a host.
+bool hostHasMethod(std::string_view method, std::string_view signature);
 
 // Makes a host current for the lifetime of the guard and restores the previous one after.
 class ScopedHost {

@@ -34,6 +34,9 @@ class RecordingHost : public Host {
     void setKeepsCalls(bool keeps) { keepsCalls_ = keeps; }
 
     bool knows(std::string_view method, std::string_view signature) const;
+    bool hasMethod(std::string_view method, std::string_view signature) override {
+        return knows(method, signature);
+    }
 
     int addObserver(Observer observer);
     void removeObserver(int id);

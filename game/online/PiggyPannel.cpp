@@ -1,5 +1,7 @@
 #include "game/online/PiggyPannel.h"
 
+#include "game/screens/OverlayTouchPriorities.h"
+
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "game/actors/GNAnimation.h"
@@ -12,6 +14,7 @@
 #include "game/online/PiggyGiveCoin.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/MessageBoxBig.h"
+#include "game/screens/OverlayTouchPriorities.h"
 
 namespace {
 
@@ -127,6 +130,15 @@ bool PiggyPannel::init() {
         barMenu->setPosition({0, 0});
         slideNode->addChild(barMenu, 30);
     }
+    // Ahead of the results and the title it is drawn over; the shield is added after the
+    // menus, so they go first.
+    for (eng::Menu* menu : {piggyMenu.get(), barMenu.get()}) {
+        if (menu)
+            menu->setTouchPriority(OverlayTouch::kPiggy);
+    }
+    bubbleShield = TouchShield::create(bubble, OverlayTouch::kPiggy);
+    if (bubbleShield)
+        addChild(bubbleShield);
     isShown = true;
     return true;
 }

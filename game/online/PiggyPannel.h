@@ -6,6 +6,7 @@
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/TouchShield.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -47,6 +48,8 @@ class PiggyPannel : public eng::Node {
     eng::Ref<eng::Sprite> bubble;
     eng::Ref<eng::MenuItem> piggyButton, barButton;
     eng::Ref<eng::Menu> piggyMenu, barMenu;
+    // Taps on the speech bubble, which is no button.
+    eng::Ref<TouchShield> bubbleShield;
 
   private:
     GNGameInfo* gameInfo = nullptr;

@@ -220,13 +220,21 @@ void PlayLayer::DP_receiveRanking(const std::string& rank, const std::string& ra
     if (first) {
         DP_clearRankData();
         _gIsDPRankUsable = false;
+        gameInfo->isRankReceivingFull = false;
     }
     std::vector<RankData>& rows = gameInfo->rankReceiving;
+    RankData row{DP_getCCode(countryCode), hostText(rankScore), hostTextOr(rank, "100"),
+                 hostTextOr(nick, "-")};
     if (rows.size() < kMaxRankRows) {
-        rows.push_back(RankData{DP_getCCode(countryCode), hostText(rankScore),
-                                hostTextOr(rank, "100"), hostTextOr(nick, "-")});
-    } else if (rows.size() == kMaxRankRows) {
-        eng::log("RANKING FULL : row %s dropped", hostText(rank, 16).c_str());
+        rows.push_back(std::move(row));
+    } else {
+        // The row sent last is the player's own: it takes the place of the lowest row kept.
+        std::string dropped = last ? rows.back().rank : row.rank;
+        if (last)
+            rows.back() = std::move(row);
+        if (!gameInfo->isRankReceivingFull)
+            eng::log("RANKING FULL : row %s dropped", hostText(dropped, 16).c_str());
+        gameInfo->isRankReceivingFull = true;
     }
     if (!last)
         return;

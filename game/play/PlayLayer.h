@@ -37,7 +37,9 @@ class PlayLayer : public eng::Layer {
     static eng::Ref<PlayLayer> create();
     // Replaces the running play scene by a new one; the session state carries over and
     // _gIsRestart, set or not by the caller, decides whether the new scene shows the title.
-    static void restartScene();
+    // With `logsPool` the pooled characters' reference counts are logged as they leave the old
+    // scene (the results screen's way home).
+    static void restartScene(bool logsPool = false);
 
     ~PlayLayer() override;
     bool init() override;
@@ -133,6 +135,9 @@ class PlayLayer : public eng::Layer {
     void wantContinue();
     void initContinueUI();
     void EnableContinueButton();
+    // Enables or disables one continue button (0 decline, 1 watch); a disabled one is dimmed.
+    void setContinueButtonUsable(int index, bool usable);
+    void advertUnansweredOnResume();
     void continueMenuCallBack(eng::Object* sender);
     void ContinueGame();
     // Answers of the host to an advertisement shown for a continue or a boost.

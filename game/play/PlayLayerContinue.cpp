@@ -16,6 +16,8 @@ namespace {
 using namespace eng::act;
 
 constexpr float kCx = 320, kCy = 480;
+// A continue button that does not act is drawn at half opacity.
+constexpr uint8_t kDimmedOpacity = 128;
 
 eng::Ref<eng::Sprite> pixelSprite(const char* file) {
     eng::Ref<eng::Sprite> sprite = eng::Sprite::create(file);
@@ -73,10 +75,17 @@ void PlayLayer::initContinueUI() {
 }
 
 void PlayLayer::EnableContinueButton() {
-    for (auto& button : continueButtons) {
-        if (button)
-            button->setEnabled(true);
-    }
+    for (int i = 0; i < 2; ++i)
+        setContinueButtonUsable(i, true);
+}
+
+void PlayLayer::setContinueButtonUsable(int index, bool usable) {
+    eng::MenuItem* button = continueButtons[index].get();
+    if (!button)
+        return;
+    button->setEnabled(usable);
+    button->stopAllActions();
+    button->setOpacity(usable ? 255 : kDimmedOpacity);
 }
 
 void PlayLayer::fillPendingAdvert(int kind) {
@@ -93,8 +102,7 @@ void PlayLayer::fillPendingAdvert(int kind) {
 }
 
 void PlayLayer::continueMenuCallBack(eng::Object* sender) {
-    if (continueButtons[1])
-        continueButtons[1]->setEnabled(false);
+    setContinueButtonUsable(1, false);
     if (sender == continueButtons[0].get()) {
         // Declined: a late answer to an advertisement shown before is no continue any more.
         isAdvertAwaited = false;
@@ -108,6 +116,10 @@ void PlayLayer::continueMenuCallBack(eng::Object* sender) {
         userInfo->updateENR();
         userInfo->updateENV();
         isAdvertAwaited = true;
+        // Declining now would open the results under a continue the advertisement may still
+        // grant; decline waits for the answer. A host that cannot show the advertisement leaves
+        // decline usable, so the player is never stuck.
+        setContinueButtonUsable(0, !hostHasMethod("JavaADShow", "()V"));
         hostCall("JavaADShow", "()V");
         if (door && animation) {
             if (eng::Ref<eng::Animate> close = animation->getAnimate("CEF-DoorClose", 1))
@@ -124,6 +136,9 @@ void PlayLayer::advertWatched() {
     if (_gShowADType != 2 || !isAdvertAwaited)
         return;
     isAdvertAwaited = false;
+    // The continue is granted: neither button acts until the scene is ready again.
+    setContinueButtonUsable(0, false);
+    setContinueButtonUsable(1, false);
     failKind = wrongDirection = failVariant = 0;
     failRunIndex = -1;
     isTimeOver = false;
@@ -161,6 +176,14 @@ void PlayLayer::advertFailed() {
     isAdvertAwaited = false;
     userInfo->env[8] = 0;
     userInfo->updateENV();
+    setContinueButtonUsable(0, true);
+}
+
+void PlayLayer::advertUnansweredOnResume() {
+    // Back from the background with the advertisement unanswered: a real host may never answer,
+    // so decline is usable again. An answer that still comes is taken as it would have been.
+    if (isAdvertAwaited && _gShowADType == 2 && isFailing && !isContinuing)
+        setContinueButtonUsable(0, true);
 }
 
 void PlayLayer::ContinueGame() {

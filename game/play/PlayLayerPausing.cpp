@@ -214,6 +214,7 @@ void PlayLayer::pauseNative() {
 }
 
 void PlayLayer::resumeNative() {
+    advertUnansweredOnResume();
     // A paused scene waits for the player to resume it from the pause screen.
     if (isPaused)
         return;

@@ -105,8 +105,10 @@ void PlayLayer::startGame() {
         piggyPannel->showHidePannel(false, true);
     eng::Audio& audio = eng::Director::shared().audio();
     PlayEfSound(eng::random32() % 2 == 0 ? "EffectMusicStart0.mp3" : "EffectMusicStart1.mp3");
-    // With music off the run's music is held back, not started muted.
-    playGameMusic("Music.mp3", true);
+    // The run's music starts at volume 0 either way; with music off it is paused at once, and
+    // turning music on resumes it.
+    stopGameMusic();
+    audio.playBackgroundMusic("Music.mp3", true);
     audio.setBackgroundMusicVolume(0);
     if (_gIsOption[1]) {
         _gTargetVolume = 1;
@@ -114,8 +116,10 @@ void PlayLayer::startGame() {
         _gTargetVolume = 0;
         audio.pauseBackgroundMusic();
     }
-    // A run that starts has no advertisement pending: a boost or continue whose advertisement
-    // never reported back must not resume later for free.
+    // A run that starts has no advertisement pending. Without this save a boost whose
+    // advertisement never answered stays pending in the file, and the next play scene (home
+    // from the results, or the next start) restores it as though it had been watched: a run
+    // begun from a boost never paid for.
     userInfo->env[8] = 0;
     userInfo->updateENV();
     // Nor may a late answer to it change the run now under way.

@@ -22,7 +22,9 @@
 #include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/DimmedPanel.h"
+#include "game/screens/OverlayTouchPriorities.h"
 #include "game/screens/PixelButton.h"
+#include "game/screens/TouchShield.h"
 
 namespace {
 
@@ -107,8 +109,10 @@ bool FinishLayer::init() {
 }
 
 void FinishLayer::initObject() {
-    if (eng::Ref<eng::Sprite> base = pixelSprite("result_base.png", 4))
+    if (eng::Ref<eng::Sprite> base = pixelSprite("result_base.png", 4)) {
         content->addChild(base);
+        boardShield = TouchShield::create(base, OverlayTouch::kScreen);
+    }
     scoreLabel = scoreFont(runScore(), 4);
     if (scoreLabel) {
         scoreLabel->setPosition({0, 260});
@@ -188,6 +192,19 @@ void FinishLayer::initMenu() {
             item->setOpacity(0);
     }
     addChild(drawerMenu);
+    // The drawer's menus go before the results' own buttons, which the open drawer covers, and
+    // its shield after them: it is added last.
+    for (eng::Menu* menu : {homeMenu.get(), shareMenu.get()})
+        menu->setTouchPriority(OverlayTouch::kScreen);
+    rollMenu->setTouchPriority(OverlayTouch::kDrawer);
+    drawerMenu->setTouchPriority(OverlayTouch::kDrawer);
+    drawerShield = TouchShield::create(drawer, OverlayTouch::kDrawer);
+    if (drawerShield) {
+        drawerShield->setActive(false);
+        addChild(drawerShield);
+    }
+    if (boardShield)
+        addChild(boardShield);
 }
 
 void FinishLayer::onEnter() {
@@ -232,6 +249,8 @@ void FinishLayer::openRoll() {
             drawer->run(roll);
     }
     drawerMenu->setEnabled(true);
+    if (drawerShield)
+        drawerShield->setActive(true);
     const float delays[2] = {0.1f, 0.2f}, times[2] = {0.07f, 0.1f};
     eng::MenuItem* items[2] = {moreButton.get(), rateButton.get()};
     for (int i = 0; i < 2; ++i) {
@@ -250,6 +269,8 @@ void FinishLayer::closeRoll() {
             drawer->run(roll);
     }
     drawerMenu->setEnabled(false);
+    if (drawerShield)
+        drawerShield->setActive(false);
     const float delays[2] = {0.05f, 0.01f}, times[2] = {0.05f, 0.03f};
     eng::MenuItem* items[2] = {moreButton.get(), rateButton.get()};
     for (int i = 0; i < 2; ++i) {
@@ -290,7 +311,7 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
             eng::Director::shared().audio().playEffect("Button.mp3");
             return;
         }
-        PlayLayer::restartScene();
+        PlayLayer::restartScene(/*logsPool=*/true);
         playGameEffect("Button.mp3");
     } else if (sender == rollButton.get()) {
         if (isRollOpen)

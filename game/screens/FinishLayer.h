@@ -6,6 +6,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/TouchShield.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -41,6 +42,8 @@ class FinishLayer : public eng::Layer {
     eng::Ref<eng::AtlasLabel> bestLabel;
     eng::Ref<eng::MenuItem> homeButton, shareButton, rollButton, moreButton, rateButton;
     eng::Ref<eng::Menu> homeMenu, shareMenu, rollMenu, drawerMenu;
+    // Taps on the open drawer, and on the results board, that miss their buttons.
+    eng::Ref<TouchShield> drawerShield, boardShield;
 
   private:
     int runScore() const;

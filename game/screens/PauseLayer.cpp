@@ -11,7 +11,9 @@
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/DimmedPanel.h"
+#include "game/screens/OverlayTouchPriorities.h"
 #include "game/screens/PixelButton.h"
+#include "game/screens/TouchShield.h"
 
 namespace {
 
@@ -60,6 +62,12 @@ void PauseLayer::initMenu() {
     choiceMenu->alignItemsHorizontallyWithPadding(30);
     choiceMenu->setPosition({0, 50});
     addChild(choiceMenu);
+    // Ahead of the play scene's buttons; the shield is added after the menus, so they go first.
+    for (eng::Menu* menu : {resumeMenu.get(), choiceMenu.get()})
+        menu->setTouchPriority(OverlayTouch::kScreen);
+    boardShield = TouchShield::create(panel, OverlayTouch::kScreen);
+    if (boardShield)
+        addChild(boardShield);
 }
 
 void PauseLayer::onEnter() {

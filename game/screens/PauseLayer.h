@@ -5,6 +5,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Sprite.h"
+#include "game/screens/TouchShield.h"
 
 class GNGameInfo;
 class GNUserInfo;
@@ -30,6 +31,8 @@ class PauseLayer : public eng::Layer {
     eng::Ref<eng::Sprite> panel;
     eng::Ref<eng::MenuItem> resumeButton, homeButton, restartButton;
     eng::Ref<eng::Menu> resumeMenu, choiceMenu;
+    // Taps on the board that miss its buttons.
+    eng::Ref<TouchShield> boardShield;
 
   private:
     GNGameInfo* gameInfo = nullptr;

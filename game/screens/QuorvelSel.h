@@ -19,8 +19,9 @@ class GNUserInfo;
 // Placed at the design centre; positions are relative to it.
 class QuorvelSel : public eng::Layer {
   public:
-    static constexpr int kTouchPriority = -129;
-    static constexpr int kMenuTouchPriority = -130;
+    // Ahead of the piggy-bank panel, which it covers (see OverlayTouchPriorities.h).
+    static constexpr int kTouchPriority = -136;
+    static constexpr int kMenuTouchPriority = -137;
 
     static eng::Ref<QuorvelSel> create();
     ~QuorvelSel() override;

@@ -224,6 +224,35 @@ TEST_F(ProgramTest, AutoplayerPlaysThroughTheTitleAndKeepsScoringOnlyWhenAlwaysR
     }
 }
 
+// Every continue the automatic player watched is played: its decline is never pressed while the
+// advertisement is awaited, so the results never open between ADWatchFinish and the continue.
+TEST_F(ProgramTest, AutoplayerPlaysEveryContinueItWatched) {
+    Options o;
+    o.frames = 24000;
+    o.autoplay = 0.8;
+    o.seed = 11;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(run(o), 0);
+    testing::internal::GetCapturedStderr();
+    std::istringstream in(output);
+    int watched = 0, lost = 0;
+    bool awaiting = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with(" notify ADWatchFinish")) {
+            ++watched;
+            awaiting = true;
+        } else if (awaiting && line.ends_with(" log ENTER TRFIN")) {
+            ++lost;
+            awaiting = false;
+        } else if (awaiting && (line.ends_with("JavaSendGoogleAnalystics (I)V 12") ||
+                                line.ends_with("JavaSendGoogleAnalystics (I)V 7"))) {
+            awaiting = false;
+        }
+    }
+    EXPECT_GE(watched, 5);
+    EXPECT_EQ(lost, 0) << "of " << watched << " watched continues";
+}
+
 // The program's trace in a fresh process, with the data folder's name taken out.
 std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
     const std::string command = std::string(QUORVEL_PROGRAM) + " --headless --trace --data-dir '" +
@@ -239,6 +268,30 @@ std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
     for (size_t at; (at = text.find(data.string())) != std::string::npos;)
         text.erase(at, data.string().size());
     return text;
+}
+
+// The back key on the title asks the host to close the game: the program ends there, in a window
+// as headless (the close test of the screen walk covers the other states), with its save.
+TEST_F(ProgramTest, BackKeyOnTheTitleEndsTheProgramInAWindow) {
+    const std::string script = writeFile("back.txt", "2.0 key back\n");
+    const std::string command =
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(QUORVEL_PROGRAM) +
+        " --trace --frames 600 --data-dir '" + (dir / "window").string() + "' --assets '" +
+        GameHarness::assetDir() + "' --script '" + script + "' 2>/dev/null";
+    std::string text;
+    int status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, n);
+        status = ::pclose(pipe);
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+    const size_t lastLine = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(std::stoi(text.substr(lastLine == std::string::npos ? 0 : lastLine + 1)), 121);
+    EXPECT_NE(text.find("121 host JavaCloseGame ()V\n"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(dir / "window" / "GameData.plist"));
 }
 
 TEST_F(ProgramTest, AutoplayedRunsRepeatAndLeaveTheGamesDrawsAlone) {
@@ -497,6 +550,17 @@ TEST_F(AdvertProgramTest, WatchedAfterThreeSecondsOrSkippedByTheBackKey) {
     EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
     EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
     EXPECT_EQ(output.find("BackKeyPushed"), std::string::npos) << output;
+}
+
+// Script taps take the path of a click: the advertisement swallows them (decline's place
+// included), and one on its "skip" button skips it.
+TEST_F(AdvertProgramTest, ScriptTapsMeetTheAdvertLikeClicks) {
+    seeGuide();
+    ASSERT_EQ(loseAndWatch("8.5 tap 320 480\n8.7 tap 215 230\n9.0 tap 540 890\n", 720), 0);
+    EXPECT_TRUE(printed("482 host JavaADShow ()V")) << output;
+    EXPECT_TRUE(printed("541 notify ADWatchFailed")) << output;
+    EXPECT_EQ(output.find("notify ADWatchFinish"), std::string::npos) << output;
+    EXPECT_EQ(output.find("log ENTER TRFIN"), std::string::npos) << output;
 }
 
 TEST_F(AdvertProgramTest, AScriptsAnswerClosesTheAdvertWithoutOneOfItsOwn) {

@@ -56,18 +56,19 @@ class ScreensProgramTest : public ::testing::Test {
 };
 
 TEST_F(ScreensProgramTest, SoundOptionsSurviveARestartOfTheProgramAndSilenceIt) {
-    // First start: the title music plays; both options are turned off, which pauses the music
-    // and plays no button sound.
+    // First start: the title music plays; both options are turned off, which pauses the music.
+    // The button sounds still start, the one after turning effects off at volume 0.
     EXPECT_EQ(soundLines(data, "options_off.txt"),
               (std::vector<std::string>{"sound music stop", "sound music Main.mp3 loop",
-                                        "sound music pause"}));
-
-    // Second start on the same data: the scene only pauses the music, and nothing sounds until
-    // music is turned on, which starts the title music; the press of the effects button that
-    // follows is the first effect.
-    EXPECT_EQ(soundLines(data, "options_on_again.txt"),
-              (std::vector<std::string>{"sound music pause", "sound music Main.mp3 loop",
+                                        "sound effect ButtonSub.mp3", "sound music pause",
                                         "sound effect ButtonSub.mp3"}));
+
+    // Second start on the same data: the scene only pauses the music, and no music sounds until
+    // music is turned on, which starts the title music held back.
+    EXPECT_EQ(
+        soundLines(data, "options_on_again.txt"),
+        (std::vector<std::string>{"sound music pause", "sound music Main.mp3 loop",
+                                  "sound effect ButtonSub.mp3", "sound effect ButtonSub.mp3"}));
 }
 
 TEST_F(ScreensProgramTest, SelectScreenStepsClosesAndStartsWithTheSavedPair) {

@@ -45,11 +45,46 @@ TEST(Script, MalformedLinesNameTheirLine) {
          {"-1 quit", "1", "1 tap 1", "1 tap a b", "1 touch pressed 1 2 3", "1 key home",
           "1 quit now", "1 notify", "1 notify X bare", "1 notify X \"unterminated", "nan quit",
           "1 tap inf 2", "1 screenshot", "1 screenshot a b", "1 failevent 6 0", "1 failevent 8 0 0",
-          "1 failevent 6 0 -1", "1 failevent 6 \"0\" 1"}) {
+          "1 failevent 6 0 -1", "1 failevent 6 \"0\" 1",
+          // Numbers in range that name no fail event.
+          "1 failevent 6 1 0", "1 failevent 6 0 7", "1 failevent 0 0 2", "1 failevent 0 1 6",
+          "1 failevent 2 2 4", "1 failevent 4 0 0", "1 failevent 3 3 0", "1 failevent 5 4 0",
+          "1 failevent 7 0 0"}) {
         ParsedScript s = parseScript(std::string("0 quit\n") + line + "\n");
         EXPECT_EQ(s.error.rfind("line 2:", 0), 0u) << line << " -> " << s.error;
         EXPECT_TRUE(s.events.empty());
     }
+}
+
+// Every fail event the game can show is a good line: groups 0..2 by their variant counts, the
+// extra (0, 1, 5) and the creatures' time-outs (2, 2, 0..3), the direction events, the kind-2
+// event, the player's own, the themed.
+TEST(Script, FailEventLinesTakeEveryEventTheGameShows) {
+    const int variants[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
+    std::string text;
+    int count = 0;
+    auto add = [&](int g, int t, int v) {
+        text += "1 failevent " + std::to_string(g) + " " + std::to_string(t) + " " +
+                std::to_string(v) + "\n";
+        ++count;
+    };
+    for (int g = 0; g < 3; ++g)
+        for (int t = 0; t < 3; ++t)
+            for (int v = 0; v < variants[g][t]; ++v)
+                add(g, t, v);
+    add(0, 1, 5);
+    for (int v = 1; v < 4; ++v)
+        add(2, 2, v);
+    for (int t = 0; t < 3; ++t)
+        add(3, t, 0);
+    add(4, 2, 0);
+    for (int t = 0; t < 4; ++t)
+        add(5, t, 0);
+    for (int v = 0; v < 7; ++v)
+        add(6, 0, v);
+    ParsedScript s = parseScript(text);
+    EXPECT_EQ(s.error, "");
+    EXPECT_EQ(int(s.events.size()), count);
 }
 
 TEST(Script, MalformedWordsAreShownCutAndEscaped) {

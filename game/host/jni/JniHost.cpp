@@ -38,22 +38,46 @@ jclass JniHost::hostClass(JNIEnv* env) {
     return hostClass_;
 }
 
-void JniHost::callStatic(std::string_view method, std::string_view signature,
-                         std::span<const HostArg> args) {
+JNIEnv* JniHost::environment(bool& attached) {
+    attached = false;
     if (!vm_)
-        return;
+        return nullptr;
     JNIEnv* env = nullptr;
     jint state = vm_->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
     if (state == JNI_EDETACHED) {
-        // A thread the VM does not know: attach it for this call only.
+        // A thread the VM does not know: attached for this call only.
         if (vm_->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK)
-            return;
-        callWithEnv(env, method, signature, args);
-        vm_->DetachCurrentThread();
-        return;
+            return nullptr;
+        attached = true;
+        return env;
     }
-    if (state == JNI_OK)
+    return state == JNI_OK ? env : nullptr;
+}
+
+void JniHost::callStatic(std::string_view method, std::string_view signature,
+                         std::span<const HostArg> args) {
+    bool attached = false;
+    if (JNIEnv* env = environment(attached))
         callWithEnv(env, method, signature, args);
+    if (attached)
+        vm_->DetachCurrentThread();
+}
+
+bool JniHost::hasMethod(std::string_view method, std::string_view signature) {
+    bool attached = false;
+    bool found = false;
+    if (JNIEnv* env = environment(attached)) {
+        if (jclass cls = hostClass(env)) {
+            const std::string name(method);
+            const std::string sig(signature);
+            found = env->GetStaticMethodID(cls, name.c_str(), sig.c_str()) != nullptr;
+            if (!found)
+                env->ExceptionClear();
+        }
+    }
+    if (attached)
+        vm_->DetachCurrentThread();
+    return found;
 }
 
 void JniHost::callWithEnv(JNIEnv* env, std::string_view method, std::string_view signature,

@@ -15,8 +15,12 @@ class JniHost : public Host {
 
     void callStatic(std::string_view method, std::string_view signature,
                     std::span<const HostArg> args) override;
+    bool hasMethod(std::string_view method, std::string_view signature) override;
 
   private:
+    // The calling thread's environment, attaching the thread when the VM does not know it
+    // (`attached` then says so, and the caller detaches it).
+    JNIEnv* environment(bool& attached);
     jclass hostClass(JNIEnv* env);
     void callWithEnv(JNIEnv* env, std::string_view method, std::string_view signature,
                      std::span<const HostArg> args);

@@ -1,3 +1,8 @@
+#include <cctype>
+#include <optional>
+#include <vector>
+
+#include "game/host/HostMethods.h"
 #include "tests/game/play/PlayFixture.h"
 
 namespace {
@@ -99,19 +104,80 @@ TEST_F(ContinueTest, FailedAdvertKeepsTheOfferAndDeclineClosesTheRun) {
     EXPECT_EQ(play->continueBanner, nullptr);
 }
 
-TEST_F(ContinueTest, DecliningWhileTheAdvertPlaysLeavesTheResultsAlone) {
+// Once watch is pressed, decline waits for the advertisement's answer: a press on it neither
+// opens the results nor loses a continue the advertisement then grants.
+TEST_F(ContinueTest, DeclineWaitsForTheAnswerOfTheAdvertisement) {
     startTitle();
     loseWithAdvertReady(2);
     h.stepSeconds(0.35f);
     press(1);
+    EXPECT_FALSE(button(0)->isEnabled());
+    EXPECT_LT(button(0)->opacity(), 255);
     press(0);
-    ASSERT_NE(play->finishLayer, nullptr);
+    EXPECT_EQ(play->finishLayer, nullptr);
     h.notify("ADWatchFinish");
-    h.stepSeconds(1.2f);
-    EXPECT_EQ(_gADContinueCount, 0);
-    EXPECT_TRUE(play->isFailing);
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(_gADContinueCount, 1);
+    // Granted: neither button acts in the second before the scene is ready again.
+    press(0);
+    press(1);
+    EXPECT_EQ(play->finishLayer, nullptr);
+    EXPECT_EQ(h.host.countOf("JavaADShow"), 1);
+    h.stepSeconds(1.1f);
+    EXPECT_FALSE(play->isFailing);
+    EXPECT_EQ(play->finishLayer, nullptr);
+    EXPECT_EQ(h.host.callsTo("JavaSendGoogleAnalystics").back().args[0].asInt(), 12);
 }
+
+// What makes decline usable again while the offer waits for the advertisement, and what each
+// button shows: usable at full opacity, otherwise dimmed.
+struct DeclineCase {
+    const char* what;
+    bool hostShowsAdverts;
+    const char* notification;  // sent after watch, if any
+    bool declineUsable;
+};
+
+class ContinueDeclineTest : public ContinueTest, public testing::WithParamInterface<DeclineCase> {};
+
+TEST_P(ContinueDeclineTest, DeclineComesBackWhenNoAnswerCanCome) {
+    const DeclineCase& c = GetParam();
+    std::vector<HostMethod> withoutAdverts;
+    for (const HostMethod& m : hostMethods()) {
+        if (m.name != "JavaADShow")
+            withoutAdverts.push_back(m);
+    }
+    RecordingHost own(withoutAdverts);
+    std::optional<ScopedHost> scope;
+    if (!c.hostShowsAdverts)
+        scope.emplace(&own);
+    startTitle();
+    loseWithAdvertReady(1);
+    h.stepSeconds(0.35f);
+    press(1);
+    if (c.notification)
+        h.notify(c.notification);
+    EXPECT_EQ(button(0)->isEnabled(), c.declineUsable);
+    EXPECT_EQ(button(0)->opacity(), c.declineUsable ? 255 : 128);
+    EXPECT_FALSE(button(1)->isEnabled());
+    EXPECT_EQ(button(1)->opacity(), 128);
+    press(0);
+    EXPECT_EQ(play->finishLayer != nullptr, c.declineUsable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ContinueDeclineTest,
+    testing::Values(DeclineCase{"awaiting the answer", true, nullptr, false},
+                    DeclineCase{"the advertisement failed", true, "ADWatchFailed", true},
+                    DeclineCase{"back from the background unanswered", true, "ResumeNative", true},
+                    DeclineCase{"a host that cannot show it", false, nullptr, true}),
+    [](const testing::TestParamInfo<DeclineCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) {
+            if (std::isalnum(static_cast<unsigned char>(*p)))
+                name += *p;
+        }
+        return name;
+    });
 
 TEST_F(ContinueTest, AnswersWithoutARequestAreIgnored) {
     startTitle();

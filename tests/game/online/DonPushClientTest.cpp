@@ -49,6 +49,38 @@ TEST_F(DonPushClientTest, RankingRowsAreKeptTopLastAndTheTableShowsTheFirstOnTop
     EXPECT_EQ(play->gameInfo->rankShown.back().nick, "A");
 }
 
+// A ranking longer than the list keeps: the overflow is logged once, and the player's own row,
+// sent last, takes the place of the lowest row kept.
+TEST_F(DonPushClientTest, FullRankingLogsOnceAndKeepsThePlayersOwnRow) {
+    startAvailable();
+    logIn();
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= 503; ++i)
+        rows.push_back(
+            {std::to_string(i), std::to_string(10000 - i), "KR", "P" + std::to_string(i)});
+    rows.push_back({"777", "12", "US", "Me"});
+    const size_t before = h.log().size();
+    sendRanking(rows);
+    int full = 0;
+    for (size_t i = before; i < h.log().size(); ++i)
+        full += h.log()[i].rfind("RANKING FULL", 0) == 0;
+    EXPECT_EQ(full, 1);
+    EXPECT_TRUE(h.logged("RANKING FULL : row 501 dropped"));
+    const std::vector<RankData>& kept = play->gameInfo->rankReceiving;
+    ASSERT_EQ(kept.size(), 500u);
+    // Top last: the player's own row is the first entry, the top row the last.
+    EXPECT_EQ(kept.front().nick, "Me");
+    EXPECT_EQ(kept[1].nick, "P499");
+    EXPECT_EQ(kept.back().nick, "P1");
+
+    // The next ranking starts afresh and logs again when it overflows.
+    sendRanking(rows);
+    full = 0;
+    for (const std::string& line : h.log())
+        full += line.rfind("RANKING FULL", 0) == 0;
+    EXPECT_EQ(full, 2);
+}
+
 TEST_F(DonPushClientTest, VersionNoticesPreferTheRequiredUpdate) {
     struct Case {
         int must, optional;

@@ -4,6 +4,7 @@
 #include "game/screens/FinishLayer.h"
 #include "game/screens/SubOption.h"
 #include "tests/game/online/OnlineFixture.h"
+#include "tests/game/screens/ButtonUnder.h"
 
 namespace {
 
@@ -54,6 +55,29 @@ TEST_F(PiggyAndTableTest, PressingThePiggyInvitesALoginOrOpensTheService) {
     panel->menuCallBack(panel->barButton.get());
     EXPECT_EQ(h.host.countOf("DPStartApplication"), 1);
     EXPECT_TRUE(boxRows().empty());
+}
+
+// The panel is drawn over the title and the results: its speech bubble takes the taps on it,
+// and its piggy acts over the results' board.
+TEST_F(PiggyAndTableTest, TheBubbleTakesItsTapsAndThePiggyActsOverTheResults) {
+    startAvailable();
+    PiggyPannel* panel = play->piggyPannel;
+    ASSERT_NE(panel, nullptr);
+    int underPresses = 0;
+    ASSERT_NE(addButtonUnder(play, underPresses), nullptr);
+    h.stepSeconds(0.5f);
+    ASSERT_TRUE(panel->bubble->isVisible());
+    h.tap(pointOn(panel->bubble.get(), 0.5f, 0.5f));
+    EXPECT_EQ(underPresses, 0);
+    EXPECT_TRUE(boxRows().empty());
+
+    eng::Ref<FinishLayer> results = FinishLayer::create();
+    results->setPosition(play->gameInfo->center);
+    play->addChild(results, 32);
+    h.stepSeconds(0.5f);
+    h.tap(pointOn(panel->piggyButton.get(), 0.5f, 0.5f));
+    EXPECT_EQ(boxRows(), std::vector<int>{14});
+    EXPECT_EQ(underPresses, 0);
 }
 
 TEST_F(PiggyAndTableTest, ASecondGrantDuringARewardStartsNoSecondAnimation) {

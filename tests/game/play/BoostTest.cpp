@@ -191,4 +191,25 @@ TEST_F(BoostTest, ProgramEndedDuringTheAdvertStartsFromTheBoostWithoutANewOffer)
     EXPECT_EQ(play->score, boost + 1);
 }
 
+// A boost whose advertisement never answered is forgotten once a run starts without it: the
+// next scene (home from the results) starts afresh, not from the boost's saved record.
+TEST_F(BoostTest, UnansweredBoostDoesNotComeBackInTheNextScene) {
+    startTitleWith(2000, true);
+    pressBoost();
+    ASSERT_EQ(play->userInfo->env[8], 1);
+    h.tap({320, 800});
+    h.stepSeconds(0.3f);
+    tapRight();
+    ASSERT_TRUE(play->isStarted);
+    EXPECT_EQ(GNUserInfo::create()->env[8], 0) << "the save still holds the boost";
+
+    PlayLayer::restartScene();
+    h.step(2);
+    play = _gPlayLayer;
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->isBoosted);
+    EXPECT_EQ(play->score, 0);
+    EXPECT_FALSE(play->isTitleGone);
+}
+
 }  // namespace

@@ -105,6 +105,29 @@ TEST_F(FinishLayerTest, RateThenSocialPageAcrossARestart) {
     EXPECT_EQ(h.host.countOf("OpenUrl"), 1);
 }
 
+// Home takes the 33 pooled characters out of the old scene with a line each: the two lines side
+// by side, then the others, with their reference counts as they leave.
+TEST_F(FinishLayerTest, HomeLogsThePooledCharactersAsTheyLeave) {
+    startTitle(true, 40);
+    FinishLayer* layer = open(3);
+    h.stepSeconds(0.5f);
+    const size_t before = h.log().size();
+    layer->menuCallBack(layer->homeButton.get());
+    std::vector<std::string> basic, other;
+    for (size_t i = before; i < h.log().size(); ++i) {
+        const std::string& line = h.log()[i];
+        if (line.rfind("Fin BASIC ", 0) == 0)
+            basic.push_back(line);
+        else if (line.rfind("Fin OTHER ", 0) == 0)
+            other.push_back(line);
+    }
+    ASSERT_EQ(basic.size(), 8u);
+    ASSERT_EQ(other.size(), 17u);
+    // Pooled, in no scene, with the extra reference the restart took.
+    EXPECT_EQ(basic[0], "Fin BASIC 0 retainCount : 2 2 ");
+    EXPECT_EQ(other[16], "Fin OTHER 16 retainCount : 2  ");
+}
+
 TEST_F(FinishLayerTest, ShareSavesThePictureOnceAndAlwaysAsksTheHost) {
     startTitle(true, 40);
     const std::filesystem::path picture = std::filesystem::path(h.dataDir()) / "QuorvelSave.png";

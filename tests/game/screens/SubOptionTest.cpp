@@ -127,13 +127,14 @@ TEST_F(SubOptionTest, EachToggleIsSavedAtOnceAndReachesTheFlagsAndTheAudio) {
     EXPECT_FALSE(play->isTitleGone);
 }
 
-TEST_F(SubOptionTest, WithSoundOffNoEffectOrMusicStartsThroughARun) {
+// With both off a run is silent: effects start at volume 0, and the run's music starts and is
+// paused at once, so that turning music on resumes it.
+TEST_F(SubOptionTest, WithSoundOffARunIsSilent) {
     startTitle(true, 40);
     SubOption* p = panel();
     ASSERT_NE(p, nullptr);
     press(p->mainItems[SubOption::kEffectsButton].get());
     press(p->mainItems[SubOption::kMusicButton].get());
-    EXPECT_EQ(h.audio->events().back(), "music pause");
     EXPECT_FALSE(h.audio->isBackgroundMusicPlaying());
     h.audio->clearEvents();
 
@@ -147,7 +148,15 @@ TEST_F(SubOptionTest, WithSoundOffNoEffectOrMusicStartsThroughARun) {
     tapWrong();
     h.stepSeconds(4);
     ASSERT_TRUE(play->isFailing);
-    EXPECT_EQ(soundStarts(), 0) << testing::PrintToString(h.audio->events());
+    EXPECT_GT(soundStarts(), 1);
+    EXPECT_FLOAT_EQ(eng::Director::shared().audio().effectsVolume(), 0);
+    std::vector<std::string> music;
+    for (const std::string& e : h.audio->events()) {
+        if (e.rfind("music ", 0) == 0)
+            music.push_back(e);
+    }
+    EXPECT_EQ(music,
+              (std::vector<std::string>{"music stop", "music Music.mp3 loop", "music pause"}));
     EXPECT_FALSE(h.audio->isBackgroundMusicPlaying());
 }
 

@@ -262,6 +262,9 @@ TEST(ArmaturePack, CutScenesLastUntilTheHandOver) {
             EXPECT_GT(handOverWait(*m), 1.79) << run;
         }
     }
+    // The pictures carry no testers' tag with the event's numbers in a corner.
+    for (const EventId& e : eventsTheGameCanChoose())
+        EXPECT_EQ(load(e.name()).bone("tag"), nullptr) << e.name();
     // The fortune cookie's message is a display of "tm_bone" the game switches to; the movement
     // must not switch it back once it runs.
     const ArmatureFile cookie = load("failevent_6_0_1");

@@ -42,10 +42,6 @@ std::string failEventName(const FailEvent& e) {
            std::to_string(e.variant);
 }
 
-std::string failEventTag(const FailEvent& e) {
-    return std::to_string(e.group) + "-" + std::to_string(e.type) + "-" + std::to_string(e.variant);
-}
-
 const std::vector<FailEvent>& failEvents() {
     static const std::vector<FailEvent> events = listEvents();
     return events;
@@ -80,7 +76,6 @@ armature::ArmatureBuilder failEventArmature(const FailEvent& e) {
         scripts::playerEvent(s, e);
     else
         scripts::themedEvent(s, e);
-    s.tag(failEventTag(e));
     return s.take();
 }
 

@@ -14,8 +14,6 @@ struct FailEvent {
 };
 
 std::string failEventName(const FailEvent& e);
-// The numbers as the testers' tag shows them: "0-1-3".
-std::string failEventTag(const FailEvent& e);
 
 // Every event the fail-event selection can produce:
 //   a wrong call by kind k in direction d (d is not k's own door): groups 0..2, variants up to the

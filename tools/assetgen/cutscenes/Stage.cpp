@@ -51,16 +51,6 @@ Pic Stage::text(const std::string& part, int width, int height, armature::Pivot 
             }};
 }
 
-void Stage::tag(const std::string& numbers) {
-    const int w = art::textWidth(art::FontSize::Small, numbers) + 4;
-    // Placed by its middle, so that on a mirrored stage it stays inside the other corner.
-    prop("tag", armature::Transform::at(kRight - 2 - w / 2.0, 24), 90,
-         {text("tag", w, 9, armature::kBottom, [numbers](art::Canvas& c) {
-             c.fillRoundRect(0, 0, c.width(), c.height(), 2, art::withAlpha(art::pal::black, 120));
-             art::drawText(c, art::FontSize::Small, numbers, 2, 2, art::pal::greyLight);
-         })});
-}
-
 armature::Timeline& Stage::movement(const std::string& name, int frames, bool loop) {
     return b_.movement(name, frames, loop);
 }

@@ -47,8 +47,6 @@ class Stage {
     Pic text(const std::string& part, int width, int height, armature::Pivot pivot,
              armature::Painter draw) const;
 
-    // The small tag in the lower right corner with the event's numbers, for testers.
-    void tag(const std::string& numbers);
 
     armature::Timeline& movement(const std::string& name, int frames, bool loop = false);
 

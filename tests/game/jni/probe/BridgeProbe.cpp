@@ -76,6 +76,21 @@ JNIEXPORT jboolean JNICALL Java_com_brantoq_quorvel_Quorvel_testCallHostMissing(
     return env->ExceptionCheck();
 }
 
+// Whether the host has the methods the game asks about: one it has, a name and a signature it
+// lacks, and one it has from a thread the VM did not know; returns them as bits 0 to 3, and
+// bit 4 when a Java exception is left pending.
+JNIEXPORT jint JNICALL Java_com_brantoq_quorvel_Quorvel_testHostHasMethod(JNIEnv* env, jclass) {
+    int bits = 0;
+    bits |= hostHasMethod("JavaADShow", "()V") ? 1 : 0;
+    bits |= hostHasMethod("NoSuchHostMethod", "()V") ? 2 : 0;
+    bits |= hostHasMethod("JavaShareGame", "(I)V") ? 4 : 0;
+    bool fromThread = false;
+    std::thread([&fromThread] { fromThread = hostHasMethod("JavaCloseGame", "()V"); }).join();
+    bits |= fromThread ? 8 : 0;
+    bits |= env->ExceptionCheck() ? 16 : 0;
+    return bits;
+}
+
 JNIEXPORT void JNICALL Java_com_brantoq_quorvel_Quorvel_testCallHostUnfit(JNIEnv*, jclass) {
     hostCall("JavaShareGame", "(II)V", {"zero", 1});
     hostCall("SetHighScore", "(Ljava/lang/String;J)V", {"board", 5});  // 5 is an int, not a long

@@ -85,6 +85,10 @@ public final class JniBridgeTest {
         expectCalls("missing method");
         expectLog("missing method");
 
+        check(Quorvel.testHostHasMethod() == (1 | 8),
+                "the host has the methods it declares, and not others, from any thread");
+        expectCalls("asking for methods");
+
         Quorvel.testCallHostUnfit();
         expectCalls("unfit arguments");
         expectLog("unfit arguments",

@@ -74,6 +74,7 @@ public final class Quorvel {
     static native void testCallHostEachKind();
     static native boolean testCallHostMissing();
     static native void testCallHostUnfit();
+    static native int testHostHasMethod();
     static native boolean testCallHostThrowing();
     static native void testCallHostFromNewThread();
     static native void testEchoString(String text);
