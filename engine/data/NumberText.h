@@ -42,6 +42,9 @@ ParsedReal parseLeadingReal(std::string_view text);
 
 // The shortest decimal text that reads back to the same double; nullopt for NaN and infinities.
 std::optional<std::string> shortestRealText(double value);
+// The printf form of shortestRealText for a finite double (standard libraries without the
+// floating-point to_chars), built everywhere so that it can be checked against the standard one.
+std::string shortestRealTextByPrintf(double value);
 
 // Truncates toward zero and clamps to the 64-bit range; NaN gives 0.
 int64_t realToInt(double value);
@@ -53,6 +56,9 @@ int clampToInt32(int64_t value);
 // taken, result_out_of_range leaving `value` alone. Standard libraries without the floating-point
 // form (the web build's) get the same behaviour from strtod in the C locale.
 std::from_chars_result realFromChars(const char* first, const char* last, double& value);
+// The strtod form of realFromChars, built everywhere so that it can be checked against the
+// standard one.
+std::from_chars_result realFromCharsByStrtod(const char* first, const char* last, double& value);
 
 // A number of type T written as the whole text, nothing around it (command lines, scripts);
 // nullopt when the text is empty, holds anything else or does not fit T.
