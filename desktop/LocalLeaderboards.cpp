@@ -1,11 +1,11 @@
 #include "desktop/LocalLeaderboards.h"
 
 #include <charconv>
-#include <filesystem>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
+#include "game/data/SavedRanges.h"
 
 namespace {
 
@@ -18,6 +18,11 @@ bool isBoardName(const std::string& name) {
             return false;
     }
     return true;
+}
+
+// What the game reports: a score or a count of runs, never negative.
+bool isBoardValue(int64_t value) {
+    return value >= 0 && value <= SavedRanges::kMaxScore;
 }
 
 bool parse(const std::string& text, std::map<std::string, int64_t>& boards) {
@@ -34,7 +39,7 @@ bool parse(const std::string& text, std::map<std::string, int64_t>& boards) {
         int64_t value = 0;
         auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (!isBoardName(name) || error != std::errc() || end != number.data() + number.size() ||
-            boards.count(name))
+            !isBoardValue(value) || boards.count(name))
             return false;
         boards[name] = value;
     }
@@ -48,22 +53,21 @@ LocalLeaderboards::LocalLeaderboards(std::string folder) : folder_(std::move(fol
 void LocalLeaderboards::load() {
     loaded_ = true;
     boards_.clear();
-    std::error_code ec;
-    if (folder_.empty() || !std::filesystem::exists(path(), ec))
+    if (folder_.empty())
         return;
-    eng::FileText file = eng::Files::readTextAt(path());
-    if (file && parse(file.text, boards_))
+    eng::DataFile file = eng::Files::readDataFile(path(), kMaxFileBytes);
+    if (file.state == eng::DataFile::State::Missing ||
+        (file.state == eng::DataFile::State::Read && parse(file.text, boards_)))
         return;
     boards_.clear();
-    const std::string aside = path() + ".damaged";
-    std::filesystem::rename(path(), aside, ec);
+    const std::string aside = eng::Files::setAside(path());
     eng::log("Leaderboards file damaged, set aside as %s", aside.c_str());
 }
 
 bool LocalLeaderboards::report(const std::string& board, int64_t value) {
     if (!loaded_)
         load();
-    if (folder_.empty() || !isBoardName(board))
+    if (folder_.empty() || !isBoardName(board) || !isBoardValue(value))
         return false;
     auto it = boards_.find(board);
     if (it != boards_.end() && it->second >= value)

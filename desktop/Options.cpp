@@ -33,7 +33,7 @@ bool parseWindow(const std::string& text, std::pair<int, int>& out) {
     int w = 0, h = 0;
     if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h))
         return false;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    if (w <= 0 || h <= 0 || w > Options::kMaxWindowSide || h > Options::kMaxWindowSide)
         return false;
     out = {w, h};
     return true;
@@ -112,7 +112,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--window") {
             std::pair<int, int> size;
             if (!value(v) || !parseWindow(v, size))
-                return fail("--window needs WxH");
+                return fail("--window needs WxH, each 1 to " +
+                            std::to_string(Options::kMaxWindowSide));
             o.window = size;
         } else if (a == "--screenshot") {
             std::pair<long, std::string> shot;

@@ -6,6 +6,9 @@
 
 // The command line of the program; see the README for the contract.
 struct Options {
+    // A side of the window or off-screen picture in pixels: 8192 makes a 256 MB picture.
+    static constexpr int kMaxWindowSide = 8192;
+
     bool headless = false;
     std::optional<long> frames;
     double dt = 1.0 / 60;

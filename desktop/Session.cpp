@@ -210,6 +210,13 @@ int Session::loadScript(std::string& error) {
 
 int Session::setUpFiles(std::string& error) {
     eng::Files& files = eng::Files::shared();
+    for (const std::string& assets : o_.assetDirs) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(assets, ec)) {
+            error = "the asset folder " + assets + " does not exist";
+            return 2;
+        }
+    }
     files.setSearchPaths(o_.assetDirs.empty() ? std::vector<std::string>{QUORVEL_DEFAULT_ASSETS}
                                               : o_.assetDirs);
     // Without --data-dir the user's data folder of the application is used; there is no
@@ -221,9 +228,18 @@ int Session::setUpFiles(std::string& error) {
         return 1;
     }
     if (!files.setWritablePath(dir)) {
-        error = "cannot create the data folder " + dir;
+        std::error_code ec;
+        error = (std::filesystem::is_directory(dir, ec) ? "cannot write in the data folder "
+                                                        : "cannot create the data folder ") +
+                dir;
         return 1;
     }
+    if (!dataLock_.take(files.writablePath(), error))
+        return 1;
+    // Writes cut short by the death of an earlier run leave their temporary files behind; only
+    // the program holding the folder may take them away.
+    for (const char* name : {"GameData.plist", "RewardService.txt", "Leaderboards.txt"})
+        eng::Files::removeStaleTemporaries(files.writablePath() + name);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desktop/Autoplayer.h"
+#include "desktop/DataFolderLock.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
@@ -83,6 +84,8 @@ class Session {
     const Options& o_;
     std::ostream& out_;
     AudioFactory realAudio_;
+    // Held from before anything in the data folder is read until the run ends.
+    DataFolderLock dataLock_;
     long frame_ = 0;
     bool quit_ = false;
     bool inBackground_ = false;

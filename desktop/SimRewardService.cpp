@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 #include "engine/data/NumberText.h"
+#include "game/data/SavedRanges.h"
 
 namespace {
 
@@ -56,7 +59,8 @@ SimRewardService::Settings SimRewardService::Settings::fromEnvironment() {
     Settings s;
     if (const char* week = std::getenv("QUORVEL_DP_WEEK_SECONDS")) {
         double seconds = 0;
-        if (parseNumber(std::string(week), seconds) && seconds > 0)
+        if (parseNumber(std::string(week), seconds) && seconds >= kMinWeekSeconds &&
+            seconds <= kMaxServiceSeconds)
             s.weekSeconds = seconds;
         else
             eng::log("QUORVEL_DP_WEEK_SECONDS ignored: %s", week);
@@ -82,42 +86,70 @@ SimRewardService::SimRewardService(std::string folder, Settings settings, Answer
 void SimRewardService::load() {
     if (folder_.empty())
         return;
-    std::error_code ec;
-    if (!std::filesystem::exists(path(), ec))
+    eng::DataFile file = eng::Files::readDataFile(path(), kMaxFileBytes);
+    if (file.state == eng::DataFile::State::Missing)
         return;
-    eng::FileText file = eng::Files::readTextAt(path());
+    std::string problem =
+        file.state == eng::DataFile::State::Read ? readState(file.text) : file.reason;
+    if (problem.empty())
+        return;
+    loggedIn_ = false;
+    week_ = best_ = money_ = 0;
+    earlier_ = lastBonus_ = 0;
+    const std::string aside = eng::Files::setAside(path());
+    eng::log("Reward service file damaged (%s), starting afresh: %s%s%s", problem.c_str(),
+             path().c_str(), aside.empty() ? "" : "; set aside as ", aside.c_str());
+}
+
+std::string SimRewardService::readState(const std::string& text) {
+    // One "KEY VALUE" line for each thing remembered, as save() writes them.
     std::map<std::string, std::string> values;
-    std::istringstream in(file ? file.text : std::string());
-    std::string key, value;
-    while (in >> key >> value)
-        values[key] = value;
-    bool ok = bool(file);
-    auto take = [&](const char* name, auto& field) {
+    std::istringstream in(text);
+    std::string line;
+    static constexpr std::string_view kKeys[] = {"login", "week", "best", "money", "time", "bonus"};
+    while (std::getline(in, line)) {
+        const size_t space = line.find(' ');
+        const std::string key = line.substr(0, space);
+        if (space == std::string::npos ||
+            std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys) ||
+            values.count(key))
+            return "line \"" + eng::format("%.40s", line.c_str()) + "\"";
+        values[key] = line.substr(space + 1);
+    }
+    std::string problem;
+    auto take = [&](const char* name, auto& field, auto low, auto high) {
         auto it = values.find(name);
-        if (it != values.end() && !parseNumber(it->second, field))
-            ok = false;
+        if (it == values.end() || !problem.empty())
+            return;
+        // Written as !(in range) so that a NaN is out of it too.
+        if (!parseNumber(it->second, field) || !(field >= low && field <= high))
+            problem = std::string(name) + " " + eng::format("%.40s", it->second.c_str());
     };
     int loggedIn = 0;
-    take("login", loggedIn);
-    take("week", week_);
-    take("best", best_);
-    take("money", money_);
-    take("time", earlier_);
-    take("bonus", lastBonus_);
-    if (!ok || earlier_ < 0 || best_ < 0 || money_ < 0) {
-        eng::log("Reward service file damaged, starting afresh: %s", path().c_str());
-        loggedIn = week_ = best_ = money_ = 0;
-        earlier_ = lastBonus_ = 0;
-    }
+    take("login", loggedIn, 0, 1);
+    take("time", earlier_, 0.0, kMaxServiceSeconds);
+    // A week beyond the time would hold the weekly best for good; a bonus time beyond it would
+    // stop the bonus for good.
+    take("week", week_, 0, problem.empty() ? int(earlier_ / kMinWeekSeconds) + 1 : 0);
+    take("best", best_, 0, SavedRanges::kMaxScore);
+    take("money", money_, 0, kMaxMoney);
+    take("bonus", lastBonus_, 0.0, earlier_);
     loggedIn_ = loggedIn == 1;
+    return problem;
+}
+
+double SimRewardService::serviceTime(double now) const {
+    return std::clamp(earlier_ + now, 0.0, kMaxServiceSeconds);
 }
 
 void SimRewardService::save() const {
     if (folder_.empty())
         return;
     std::ostringstream out;
+    // Times in full, so a week or a bonus read back never lies past the time read with it.
+    out.precision(std::numeric_limits<double>::max_digits10);
     out << "login " << (loggedIn_ ? 1 : 0) << "\nweek " << week_ << "\nbest " << best_ << "\nmoney "
-        << money_ << "\ntime " << earlier_ + now_ << "\nbonus " << lastBonus_ << "\n";
+        << money_ << "\ntime " << serviceTime(now_) << "\nbonus " << lastBonus_ << "\n";
     if (!eng::Files::writeAtomic(path(), out.str()))
         eng::log("Reward service file could not be written: %s", path().c_str());
 }
@@ -127,7 +159,7 @@ void SimRewardService::launch() {
 }
 
 bool SimRewardService::advanceWeek(double now) {
-    const int week = int(std::floor((earlier_ + now) / settings_.weekSeconds));
+    const int week = int(std::floor(serviceTime(now) / settings_.weekSeconds));
     if (week <= week_)
         return false;
     week_ = week;
@@ -172,7 +204,7 @@ bool SimRewardService::handle(std::string_view method, std::span<const HostArg> 
 void SimRewardService::sendScoreResult(int score, int weeklyBest, double now) {
     const bool reset = advanceWeek(now);
     // The service keeps the best it was told of this week, whatever the game believes.
-    best_ = std::max({best_, score, reset ? 0 : weeklyBest, 0});
+    best_ = std::clamp(std::max({best_, score, reset ? 0 : weeklyBest}), 0, SavedRanges::kMaxScore);
     save();
     const std::vector<Row> rows = ranking();
     std::string myRank = "100";
@@ -180,7 +212,8 @@ void SimRewardService::sendScoreResult(int score, int weeklyBest, double now) {
         if (row.nick == kPlayerNick)
             myRank = row.rank;
     }
-    const int resetTime = int(double(week_) * settings_.weekSeconds);
+    // A week of an earlier run with shorter weeks may lie past what an int of seconds holds.
+    const int resetTime = int(std::min(double(week_) * settings_.weekSeconds, double(INT_MAX)));
     answer_(kAnswerDelay, "SetDPScoreResult",
             {"101", "101", std::to_string(resetTime), withThousands(best_), myRank,
              rows.empty() ? "0" : rows.front().score, reset ? "1" : "0"});
@@ -225,11 +258,11 @@ void SimRewardService::sendBonus(double now) {
         return;
     }
     // Points for every kBonusSeconds of service time since the last grant.
-    const double total = earlier_ + now;
+    const double total = serviceTime(now);
     int amount = 0;
     if (total - lastBonus_ >= kBonusSeconds) {
         amount = kBonusAmount;
-        money_ += amount;
+        money_ = std::min(money_ + amount, kMaxMoney);
         lastBonus_ = total;
     }
     save();

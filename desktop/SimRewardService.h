@@ -35,6 +35,12 @@ class SimRewardService {
     static constexpr double kAnswerDelay = 0.5;
     static constexpr int kBonusAmount = 10;
     static constexpr int kBonusSeconds = 60;
+    // What the file may hold: service time up to about 31 years, weeks of at least a second, a
+    // balance far inside an int, and a few short lines.
+    static constexpr double kMaxServiceSeconds = 1e9;
+    static constexpr double kMinWeekSeconds = 1;
+    static constexpr int kMaxMoney = 999'999'999;
+    static constexpr size_t kMaxFileBytes = 4096;
 
     SimRewardService(std::string folder, Settings settings, Answer answer);
 
@@ -56,8 +62,14 @@ class SimRewardService {
     int money() const { return money_; }
 
   private:
+    // A damaged file (unreadable, not a regular file, a line or value out of place) is logged,
+    // set aside as "RewardService.txt.damaged" and the service starts afresh.
     void load();
+    // Takes the state from the file's text; empty when it was whole, else what was wrong.
+    std::string readState(const std::string& text);
     void save() const;
+    // Earlier runs' service time plus this run's at host time `now`, held to the file's range.
+    double serviceTime(double now) const;
     std::string path() const { return folder_ + "RewardService.txt"; }
     // Moves to the week of service time `now`; true when a new week began.
     bool advanceWeek(double now);

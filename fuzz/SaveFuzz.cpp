@@ -1,10 +1,11 @@
 // The save store end to end on any "GameData.plist": the start-up load with its integrity test
 // and rebuild, the cipher, and every read and save the game makes. Whatever the file held, the
-// store must come up, save, and find on the next start exactly what it saved, without another
-// rebuild.
+// store must come up with every value held to the range the game gives it, save, and find on
+// the next start exactly what it saved, without another rebuild.
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <span>
 
 #include "engine/data/Files.h"
 #include "engine/data/Plist.h"
@@ -12,6 +13,7 @@
 #include "game/data/GNCrypto.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/GNUtil.h"
+#include "game/data/SavedRanges.h"
 
 namespace {
 
@@ -55,6 +57,11 @@ void exerciseCipher(std::string_view input) {
     }
 }
 
+void checkRanges(const int* fields, std::span<const SavedRanges::Field> ranges) {
+    for (const SavedRanges::Field& f : ranges)
+        FUZZ_CHECK(SavedRanges::holds(f, fields[f.index]));
+}
+
 struct Seen {
     int coin;
     int env[GNUserInfo::kFieldCount];
@@ -91,6 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(u->env[3] == 0 || u->env[3] == 1);
         FUZZ_CHECK(u->optionChars[GNUserInfo::kOptionCharCount - 1] == '\0');
         FUZZ_CHECK(u->coin >= 0);
+        // Whatever the records held, a run never resumes from or counts on a value out of range.
+        checkRanges(u->env, SavedRanges::envFields());
+        checkRanges(u->env, SavedRanges::pendingAdvertFields());
+        checkRanges(u->enr, SavedRanges::enrFields());
         // What the game does with the store: the coin record, both records and the options.
         u->updateCoin(0);
         u->updateENV();

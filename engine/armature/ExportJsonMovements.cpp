@@ -62,13 +62,14 @@ int frameCount(const Fields& f, const char* key, int fallback) {
     return v;
 }
 
-FrameData readFrame(const Fields& f, double version, const ReadContext& cx) {
+FrameData readFrame(const Fields& f, double version, const ReadContext& cx,
+                    const std::string& boneName) {
     FrameData k;
     // Older data gives each key a length instead of a position; the caller places them.
     if (version >= 0.3)
         k.frameIndex = frameCount(f, "fi", 0);
     k.displayIndex = std::max(f.integer("dI", 0), -1);
-    k.values = readValues(f, cx.contentScale);
+    k.values = readValues(f, cx.contentScale, boneName);
     k.z = f.integer("z", 0);
     k.tweenEasing = f.integer("twE", 0);
     k.easingParams = readEasingParams(f);
@@ -115,7 +116,7 @@ MovementBoneData readTrack(const Json& entry, const JsonPath& at, double version
             continue;
         }
         Fields kf(key, keyAt, cx.report);
-        FrameData k = readFrame(kf, version, cx);
+        FrameData k = readFrame(kf, version, cx, track.name);
         if (version < 0.3) {
             k.frameIndex = position;
             position = std::min(position + frameCount(kf, "dr", 1), kMaxFrames);

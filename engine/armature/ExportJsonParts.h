@@ -17,8 +17,14 @@ struct ReadContext {
     bool particlesNoted = false;
 };
 
-// x, y (times the content scale), cX, cY, kX, kY of a bone, skin or key.
-BoneValues readValues(const Fields& fields, double positionScale);
+// The largest transform a bone, skin or key may give: 64 times the size of a picture, and
+// offsets of 64 times the 960-point design height. Art needs a few times at most.
+constexpr float kMaxBoneScale = 64;
+constexpr float kMaxBoneOffset = 64 * 960;
+
+// x, y (times the content scale), cX, cY, kX, kY of a bone, skin or key of the bone named;
+// offsets and scales beyond the limits above are reported and given their defaults.
+BoneValues readValues(const Fields& fields, double positionScale, const std::string& boneName);
 
 // Null when the entry is unusable (not an object, bones in a cycle).
 Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContext& cx);

@@ -1,6 +1,7 @@
 #include "engine/armature/ExportJsonReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "engine/armature/ExportJsonParts.h"
@@ -79,7 +80,7 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
         const JsonPath skinAt(skinsAt, size_t(0));
         const Json& skin = skins->front();
         if (skin.is_object())
-            d.skin = readValues(Fields(skin, skinAt, cx.report), cx.contentScale);
+            d.skin = readValues(Fields(skin, skinAt, cx.report), cx.contentScale, boneName);
         else
             cx.report.problem(skinAt, "expected a skin object");
     }
@@ -99,7 +100,7 @@ bool readBone(const Json& entry, const JsonPath& at, ReadContext& cx, BoneData& 
         return false;
     }
     b.parentName = f.string("parent");
-    b.setup = readValues(f, cx.contentScale);
+    b.setup = readValues(f, cx.contentScale, b.name);
     b.z = f.integer("z", 0);
     b.setupDisplay = f.integer("dI", 0);
     if (const Json* list = f.array("display_data")) {
@@ -257,7 +258,7 @@ void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out)
 
 }  // namespace
 
-BoneValues readValues(const Fields& f, double positionScale) {
+BoneValues readValues(const Fields& f, double positionScale, const std::string& boneName) {
     BoneValues v;
     v.x = float(f.number("x", 0) * positionScale);
     v.y = float(f.number("y", 0) * positionScale);
@@ -265,6 +266,20 @@ BoneValues readValues(const Fields& f, double positionScale) {
     v.scaleY = f.real("cY", 1);
     v.skewX = f.real("kX", 0);
     v.skewY = f.real("kY", 0);
+    // A transform of absurd size is refused here, where the file and the bone are known: drawn,
+    // it would cover the picture many thousand times over.
+    auto refuse = [&](const char* key, float& value, float fallback, float limit) {
+        if (std::fabs(value) <= limit)
+            return;
+        f.report().problem(JsonPath(f.path(), key),
+                           format("bone %s: %g is beyond %g; using %g", boneName.c_str(),
+                                  double(value), double(limit), double(fallback)));
+        value = fallback;
+    };
+    refuse("x", v.x, 0, kMaxBoneOffset);
+    refuse("y", v.y, 0, kMaxBoneOffset);
+    refuse("cX", v.scaleX, 1, kMaxBoneScale);
+    refuse("cY", v.scaleY, 1, kMaxBoneScale);
     return v;
 }
 

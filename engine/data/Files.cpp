@@ -319,6 +319,61 @@ int Files::removeStaleTemporaries(const std::string& path) {
     return removed;
 }
 
+DataFile Files::readDataFile(const std::string& path, size_t maxBytes) {
+    DataFile out;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        struct stat st;
+        if (errno == ENOENT && ::lstat(path.c_str(), &st) != 0)
+            return out;
+        out.state = DataFile::State::Unusable;
+        out.reason = "cannot open: " + errnoText(errno);
+        return out;
+    }
+    out.state = DataFile::State::Unusable;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        out.reason = "not a regular file";
+    } else if (uint64_t(st.st_size) > maxBytes) {
+        out.reason = format("larger than %zu bytes", maxBytes);
+    } else {
+        std::string text;
+        char chunk[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                out.reason = "cannot read: " + errnoText(errno);
+                break;
+            }
+            if (n == 0) {
+                out.state = DataFile::State::Read;
+                out.text = std::move(text);
+                break;
+            }
+            // A file that grows while it is read is held to the same limit.
+            if (text.size() + size_t(n) > maxBytes) {
+                out.reason = format("larger than %zu bytes", maxBytes);
+                break;
+            }
+            text.append(chunk, size_t(n));
+        }
+    }
+    ::close(fd);
+    return out;
+}
+
+std::string Files::setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        log("Files: cannot set %s aside: %s", path.c_str(), errnoText(errno).c_str());
+        return {};
+    }
+    syncDirectory(directoryOf(path).empty() ? std::string(".") : directoryOf(path));
+    return aside;
+}
+
 std::string Files::directoryOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -24,6 +24,19 @@ struct FileText {
     explicit operator bool() const { return ok; }
 };
 
+// A file the program keeps for itself (a save, a service's state), read with the care its
+// place calls for: anything may have been put there in its stead.
+struct DataFile {
+    enum class State {
+        Missing,   // nothing at the path
+        Read,      // a regular file within the size limit: `text` holds it
+        Unusable,  // something else (a FIFO, a device, a folder, too large, unreadable)
+    };
+    State state = State::Missing;
+    std::string text;
+    std::string reason;  // why it is unusable
+};
+
 // File access of the engine: where assets are found (an ordered list of search paths), where the
 // program may write (the writable directory), reading whole files and replacing files atomically.
 // No operation throws; failures come back as false, an empty path or an error text.
@@ -55,6 +68,14 @@ class Files {
     // Whole-file reads of a path already resolved: it is opened as it is, never searched for.
     static FileBytes readBytesAt(const std::string& path);
     static FileText readTextAt(const std::string& path);
+
+    // Reads a file of the program's own at `path` (a link is followed): only a regular file of
+    // at most `maxBytes`. Opening never blocks (a FIFO with no writer) and reading stops past
+    // the limit (an endless device), so whatever lies there the call returns at once.
+    static DataFile readDataFile(const std::string& path, size_t maxBytes);
+    // Renames a damaged file of the program's own to PATH.damaged (replacing an older one), so
+    // it is kept and no longer read; the new name, or empty (logged) when it cannot be moved.
+    static std::string setAside(const std::string& path);
 
     // The directory where the program keeps its own files: absolute, always ending with "/".
     // Unless set, the default directory (below) is set up on first use; when there is none or

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Texture.h"
 #include "engine/base/Log.h"
+#include "engine/render/QuadClipping.h"
 #include "engine/render/SoftwareQuads.h"
 
 namespace eng {
@@ -121,6 +122,37 @@ void SdlRenderer::drawQuads(const Texture* texture, BlendMode blend, const Verte
                             int quadCount) {
     if (!renderer_ || quadCount <= 0 || !vertices)
         return;
+    // Quads wholly off the picture are dropped and those reaching far past it are cut to it, so
+    // a transform of absurd size costs no more than one that fills the picture.
+    const Rect target(0, 0, design_.width, design_.height);
+    for (int q = 0; q < quadCount; ++q) {
+        if (quadReach(vertices + q * 4, target) == QuadReach::Near)
+            continue;
+        if (q > 0)
+            drawNearQuads(texture, blend, vertices, q);
+        for (; q < quadCount; ++q) {
+            const Vertex* quad = vertices + q * 4;
+            switch (quadReach(quad, target)) {
+                case QuadReach::Near:
+                    drawNearQuads(texture, blend, quad, 1);
+                    break;
+                case QuadReach::Off:
+                    break;
+                case QuadReach::Distant: {
+                    Vertex cut[kMaxClippedQuads * 4];
+                    if (int n = clipQuad(quad, target, cut))
+                        drawNearQuads(texture, blend, cut, n);
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    drawNearQuads(texture, blend, vertices, quadCount);
+}
+
+void SdlRenderer::drawNearQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                                int quadCount) {
     if (software_) {
         for (int q = 0; q < quadCount; ++q)
             drawSoftwareQuad(texture, blend, vertices + q * 4);

@@ -77,6 +77,9 @@ class SdlRenderer : public Renderer {
         }
     };
 
+    // drawQuads for quads that reach no further than a picture's size past the target.
+    void drawNearQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
+                       int quadCount);
     SDL_Texture* prepare(const Texture& texture);
     SDL_Texture* prepareTransposed(const Texture& texture, TexelRegion region);
     SDL_Vertex toOutput(const Vertex& v) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,7 @@
 #include "game/data/GNCrypto.h"
 #include "game/data/GNUtil.h"
 #include "game/data/SaveCipherSettings.h"
+#include "game/data/SavedRanges.h"
 
 namespace {
 
@@ -28,6 +30,36 @@ constexpr int kMaxDamagedCopies = 100;
 // The integer at the start of a record element; 0 when there is none.
 int leadingInt(std::string_view text) {
     return eng::clampToInt32(eng::parseLeadingInt(text).value);
+}
+
+// Puts every field outside its range back to its default of 0, as an element that is no number
+// reads as 0; true when one was.
+bool resetOutOfRange(const char* record, int* fields, std::span<const SavedRanges::Field> ranges) {
+    bool changed = false;
+    for (const SavedRanges::Field& f : ranges) {
+        if (SavedRanges::holds(f, fields[f.index]))
+            continue;
+        eng::log("%s field %d (%s) is out of range (%d); reset to 0", record, f.index, f.meaning,
+                 fields[f.index]);
+        fields[f.index] = 0;
+        changed = true;
+    }
+    return changed;
+}
+
+// A pending-advertisement record with any value outside its range is no state a run can resume
+// from: it is cleared whole, and the rest of the save is kept. True when it was.
+bool clearPendingAdvertOutOfRange(int* env) {
+    for (const SavedRanges::Field& f : SavedRanges::pendingAdvertFields()) {
+        if (SavedRanges::holds(f, env[f.index]))
+            continue;
+        eng::log("pending advertisement record out of range (%s %d); cleared", f.meaning,
+                 env[f.index]);
+        for (const SavedRanges::Field& g : SavedRanges::pendingAdvertFields())
+            env[g.index] = 0;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -292,8 +324,12 @@ void GNUserInfo::getENV() {
         rebuildUnlessRebuilding("ENV record missing or unreadable");
         return;
     }
+    bool changed = clearPendingAdvertOutOfRange(env);
+    changed |= resetOutOfRange("ENV", env, SavedRanges::envFields());
     if (env[18] < env[1])
         env[18] = env[1];
+    if (changed)
+        updateENV();
 }
 
 void GNUserInfo::updateENR() {
@@ -305,5 +341,8 @@ void GNUserInfo::getENR() {
     if (!readListRecord(kEnrKey, enr, kFieldCount)) {
         eng::log("Env Information is Null");
         rebuildUnlessRebuilding("ENR record missing or unreadable");
+        return;
     }
+    if (resetOutOfRange("ENR", enr, SavedRanges::enrFields()))
+        updateENR();
 }

@@ -7,6 +7,7 @@
 #include "game/actors/Hero.h"
 #include "game/actors/Sign.h"
 #include "game/data/Globals.h"
+#include "game/data/SavedRanges.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
@@ -199,7 +200,9 @@ void PlayLayer::decisionSignAnimation(bool right, Hero* front) {
 }
 
 void PlayLayer::scoreAndTimeUpdate() {
-    score += 1;
+    // The score stops at the most a save or a ranking keeps, so it can never overflow.
+    if (score < SavedRanges::kMaxScore)
+        score += 1;
     levelCount += 1;
     stepCount += 1;
     if (scoreLabel) {

@@ -18,6 +18,7 @@
 #include "game/data/Globals.h"
 #include "game/data/LeaderboardSettings.h"
 #include "game/data/PixelArt.h"
+#include "game/data/SavedRanges.h"
 #include "game/host/Host.h"
 #include "game/online/PiggyPannel.h"
 #include "game/play/PlayLayer.h"
@@ -67,7 +68,8 @@ bool FinishLayer::init() {
     gameInfo->resultsCounter += 1;
     isRollOpen = isSnapshotSaved = isRatedAtCreation = false;
 
-    userInfo->enr[11] += 1;
+    if (userInfo->enr[11] < SavedRanges::kMaxCount)
+        userInfo->enr[11] += 1;
     userInfo->updateENR();
     const int score = runScore();
     if (score > userInfo->env[1]) {

@@ -68,7 +68,43 @@ bool MessageBoxBig::init(int rowNumber) {
     addChild(container, 1);
     initPannel();
     initMenu();
+    scheduleUpdate();
     return true;
+}
+
+std::vector<MessageBoxBig*>& MessageBoxBig::openBoxes() {
+    static std::vector<MessageBoxBig*> boxes;
+    return boxes;
+}
+
+void MessageBoxBig::onEnter() {
+    eng::Layer::onEnter();
+    openBoxes().push_back(this);
+}
+
+void MessageBoxBig::onExit() {
+    std::erase(openBoxes(), this);
+    setVisible(true);
+    eng::Layer::onExit();
+}
+
+void MessageBoxBig::update(float) {
+    const std::vector<MessageBoxBig*>& boxes = openBoxes();
+    if (boxes.empty() || boxes.back() != this)
+        return;
+    // What share of a box's picture reaches the screen through the dimming sheets (opaque black,
+    // the whole screen) of the boxes above it. Under a few fully dimmed boxes it is less than
+    // half a colour step: the box would draw hundreds of thousands of pixels nobody sees.
+    constexpr float kUnseen = 1.0f / 512;
+    float seen = 1;
+    for (auto it = boxes.rbegin(); it != boxes.rend(); ++it) {
+        MessageBoxBig* box = *it;
+        if (box->parent() != parent())
+            continue;
+        box->setVisible(seen >= kUnseen);
+        if (!box->isClosing && box->dimming)
+            seen *= 1 - float(box->dimming->opacity()) / 255;
+    }
 }
 
 void MessageBoxBig::registerWithTouchDispatcher() {
@@ -147,6 +183,7 @@ void MessageBoxBig::showPannel(bool show) {
             dimming->run(fadeTo(0.3f, 178));
         return;
     }
+    isClosing = true;
     if (dimming) {
         dimming->stopAllActions();
         dimming->run(fadeTo(0.15f, 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Object.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
@@ -33,6 +35,12 @@ class MessageBoxBig : public eng::Layer {
     void menuCallBack(eng::Object* sender);
     void FreeMe();
 
+    void onEnter() override;
+    void onExit() override;
+    // Boxes stacked in one parent dim everything under them: the box on top leaves undrawn
+    // those no pixel of which can show through the dimming above them.
+    void update(float dt) override;
+
     // Every touch is taken while the box is open; only its buttons react.
     void registerWithTouchDispatcher() override;
     bool touchBegan(eng::Touch* touch) override;
@@ -52,6 +60,10 @@ class MessageBoxBig : public eng::Layer {
 
   private:
     void confirm();
+    // Open boxes in the order they entered, the one drawn on top last.
+    static std::vector<MessageBoxBig*>& openBoxes();
+    // Set once the box closes: its dimming fades away, so it hides nothing any more.
+    bool isClosing = false;
 
     GNGameInfo* gameInfo = nullptr;
     GNUserInfo* userInfo = nullptr;

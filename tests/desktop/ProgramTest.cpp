@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -462,6 +464,77 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeMadeExitsOneWhateverNamedIt) {
         EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos) << "ran without a data folder";
     }
     EXPECT_FALSE(fs::exists(fs::current_path() / "GameData.plist"));
+}
+
+TEST_F(ProgramTest, AMissingAssetFolderIsABadArgument) {
+    Options o;
+    o.frames = 5;
+    o.assetDirs = {GameHarness::assetDir(), (dir / "no-such-folder").string()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(o), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("asset folder " + (dir / "no-such-folder").string() + " does not exist"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(output.find("INTRO TYPE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ASecondProgramOnADataFolderInUseExitsOne) {
+    // Another program holds the folder: a lock on a descriptor of its own.
+    const std::string data = (dir / "data").string();
+    int other = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    writeFile("data/.RewardService.txt.AbC123", "cut short");
+    Options o;
+    o.frames = 5;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run(o), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the data folder " + fs::absolute(data).string() + "/ is in use"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir / "data" / "GameData.plist")) << "the folder was touched";
+    EXPECT_TRUE(fs::exists(dir / "data" / ".RewardService.txt.AbC123"))
+        << "leftovers are removed only under the lock";
+
+    // Once it is free, the next program takes it and clears the leftovers of killed writes.
+    ::close(other);
+    writeFile("data/.Leaderboards.txt.XyZ789", "cut short");
+    ASSERT_EQ(run(o), 0);
+    EXPECT_TRUE(fs::exists(dir / "data" / "GameData.plist"));
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(ProgramTest, AReadOnlyDataFolderSaysItCannotBeWritten) {
+    fs::create_directories(dir / "readonly");
+    fs::permissions(dir / "readonly", fs::perms::owner_read | fs::perms::owner_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    const std::string err = (dir / "err.txt").string();
+    int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    ASSERT_GE(errFile, 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        // Nothing stops the superuser writing; the program runs as nobody then.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(126);
+        std::string data = (dir / "readonly").string();
+        std::string assets = GameHarness::assetDir();
+        ::dup2(errFile, 2);
+        ::execl(QUORVEL_PROGRAM, QUORVEL_PROGRAM, "--headless", "--frames", "3", "--data-dir",
+                data.c_str(), "--assets", assets.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(errFile);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(err);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("cannot write in the data folder"), std::string::npos) << text;
 }
 
 TEST_F(ProgramTest, ATraceThatCannotBeWrittenFailsTheRun) {

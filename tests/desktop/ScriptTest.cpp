@@ -119,6 +119,7 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
     EXPECT_DOUBLE_EQ(*parseOptions({"--autoplay", "0.97"}).options.autoplay, 0.97);
     EXPECT_FALSE(parseOptions({}).options.autoplay);
     EXPECT_EQ(parseOptions({}).options.windowWidth(), 480);
+    EXPECT_EQ(parseOptions({"--window", "8192x8192"}).options.windowHeight(), 8192);
 
     for (std::vector<std::string> bad : {std::vector<std::string>{"--frames"},
                                          {"--frames", "-1"},
@@ -126,6 +127,8 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
                                          {"--dt", "x"},
                                          {"--window", "10"},
                                          {"--window", "0x5"},
+                                         {"--window", "8193x100"},
+                                         {"--window", "100x16384"},
                                          {"--host", "real"},
                                          {"--script", ""},
                                          {"--assets", ""},

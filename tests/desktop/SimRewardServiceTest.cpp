@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+
+#include <sys/stat.h>
 
 #include "tests/support/GameHarness.h"
 
@@ -25,6 +30,10 @@ class SimRewardServiceTest : public ::testing::Test {
     }
     std::string folder() const { return h.dataDir() + "/"; }
     std::vector<Sent> take() { return std::exchange(sent, {}); }
+    bool loggedPart(std::string_view part) const {
+        return std::any_of(h.log().begin(), h.log().end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
 
     GameHarness h;
     std::vector<Sent> sent;
@@ -144,14 +153,91 @@ TEST_F(SimRewardServiceTest, ErrorsAndSilenceOnDemand) {
     EXPECT_TRUE(take().empty());
 }
 
-TEST_F(SimRewardServiceTest, ADamagedFileStartsAfresh) {
-    std::ofstream(folder() + "RewardService.txt") << "login 1\nbest lots\nmoney -5\n";
+TEST_F(SimRewardServiceTest, ADamagedFileIsSetAsideAndTheServiceStartsAfresh) {
+    const std::string file = folder() + "RewardService.txt";
+    struct Case {
+        const char* what;
+        std::string contents;  // empty: made by `make`
+        std::function<void()> make;
+    };
+    std::string noise;
+    for (int i = 0; i < 512; ++i)
+        noise += char((i * 7919 + 13) % 256);
+    const Case cases[] = {
+        {"a word for a number", "login 1\nbest lots\n", nullptr},
+        {"a negative balance", "login 1\nmoney -5\n", nullptr},
+        {"a time that is no number", "login 1\ntime nan\n", nullptr},
+        {"an endless time", "login 1\ntime inf\n", nullptr},
+        {"a time past any run", "login 1\ntime 1e300\n", nullptr},
+        {"a week past the time", "login 1\ntime 7200\nweek 2147483647\n", nullptr},
+        {"a bonus that is no number", "login 1\ntime 100\nbonus nan\n", nullptr},
+        {"a bonus after the time", "login 1\ntime 100\nbonus 5000\n", nullptr},
+        {"a best past any score", "login 1\nbest 100000000\n", nullptr},
+        {"an unknown line", "login 1\nfavourite 3\n", nullptr},
+        {"a line twice", "login 1\nlogin 1\n", nullptr},
+        {"random bytes", noise, nullptr},
+        {"a folder", "", [&] { std::filesystem::create_directory(file); }},
+        {"a FIFO", "", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"an endless device", "", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a file too large", std::string(SimRewardService::kMaxFileBytes + 1, '\n'), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.clearLog();
+        std::filesystem::remove_all(file);
+        std::filesystem::remove_all(file + ".damaged");
+        if (c.make)
+            c.make();
+        else
+            std::ofstream(file, std::ios::binary) << c.contents;
+        SimRewardService service = make();
+        EXPECT_FALSE(service.isLoggedIn());
+        EXPECT_EQ(service.best(), 0);
+        EXPECT_EQ(service.money(), 0);
+        EXPECT_EQ(service.week(), 0);
+        EXPECT_TRUE(loggedPart("Reward service file damaged (")) << c.what;
+        EXPECT_TRUE(loggedPart("starting afresh: " + file + "; set aside as " + file + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+        if (!c.make) {
+            std::ifstream kept(file + ".damaged", std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.contents);
+        }
+        // The service goes on and writes a whole file again.
+        EXPECT_TRUE(service.handle("loginDonPush", {}, 1));
+        EXPECT_TRUE(make().isLoggedIn());
+        take();
+    }
+}
+
+TEST_F(SimRewardServiceTest, AWholeFileIsReadAndValuesStayInTheirRanges) {
+    std::ofstream(folder() + "RewardService.txt")
+        << "login 1\nweek 3\nbest 99999999\nmoney 999999995\ntime 999999990\nbonus 10\n";
     SimRewardService service = make();
-    EXPECT_FALSE(service.isLoggedIn());
-    EXPECT_EQ(service.best(), 0);
-    EXPECT_EQ(service.money(), 0);
-    EXPECT_TRUE(h.logged("Reward service file damaged, starting afresh: " + folder() +
-                         "RewardService.txt"));
+    EXPECT_TRUE(service.isLoggedIn());
+    EXPECT_EQ(service.week(), 3);
+    EXPECT_EQ(service.best(), 99999999);
+    // A balance and a time at their tops stay there, and a score past the top counts as the top.
+    EXPECT_TRUE(service.handle("postDonPush", {}, 100));
+    EXPECT_EQ(service.money(), SimRewardService::kMaxMoney);
+    const HostArg score[] = {HostArg(int32_t(2147483647)), HostArg(int32_t(2147483647))};
+    EXPECT_TRUE(service.handle("sendScoreDonPush", score, 200));
+    EXPECT_EQ(service.best(), 99999999);
+    SimRewardService again = make();
+    EXPECT_FALSE(loggedPart("damaged"));
+    EXPECT_EQ(again.money(), SimRewardService::kMaxMoney);
+}
+
+TEST_F(SimRewardServiceTest, AWeekLengthOutOfRangeIsIgnored) {
+    for (const char* seconds : {"1e-300", "0.5", "0", "-3", "nan", "inf", "2e9"}) {
+        SCOPED_TRACE(seconds);
+        ::setenv("QUORVEL_DP_WEEK_SECONDS", seconds, 1);
+        EXPECT_EQ(SimRewardService::Settings::fromEnvironment().weekSeconds,
+                  SimRewardService::kDefaultWeekSeconds);
+        EXPECT_TRUE(h.logged(std::string("QUORVEL_DP_WEEK_SECONDS ignored: ") + seconds));
+    }
+    ::setenv("QUORVEL_DP_WEEK_SECONDS", "2", 1);
+    EXPECT_EQ(SimRewardService::Settings::fromEnvironment().weekSeconds, 2);
+    ::unsetenv("QUORVEL_DP_WEEK_SECONDS");
 }
 
 TEST(SimRewardServiceText, ThousandsSeparators) {

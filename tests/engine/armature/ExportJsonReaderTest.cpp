@@ -201,6 +201,28 @@ TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
              EXPECT_EQ(c.armatures[0]->bones()[0].setup.x, 0);
              EXPECT_EQ(c.armatures[0]->bones()[0].setup.y, 3);
          }},
+        {"a bone scaled past any picture", fileWith(R"({"name": "b", "cX": 2, "cY": 1e5})"),
+         "armature_data[0].bone_data[0].cY: bone b: 100000 is beyond 64; using 1",
+         [](const ExportJsonContent& c) {
+             EXPECT_EQ(c.armatures[0]->bones()[0].setup.scaleX, 2);
+             EXPECT_EQ(c.armatures[0]->bones()[0].setup.scaleY, 1);
+         }},
+        {"a key moving its bone past any picture",
+         fileWith(R"({"name": "b"})",
+                  R"({"name": "b", "frame_data": [{"fi": 0, "x": -70000, "cX": -64}]})"),
+         "bone b: -70000 is beyond 61440; using 0",
+         [](const ExportJsonContent& c) {
+             const FrameData& k = c.animations[0]->movements[0].tracks[0].frames[0];
+             EXPECT_EQ(k.values.x, 0);
+             EXPECT_EQ(k.values.scaleX, -64);  // at the limit: kept
+         }},
+        {"a skin scaled past any picture",
+         fileWith(R"({"name": "b", "display_data": [{"name": "dot.png", "displayType": 0,
+                      "skin_data": [{"cX": 1e6}]}]})"),
+         "skin_data[0].cX: bone b: 1e+06 is beyond 64; using 1",
+         [](const ExportJsonContent& c) {
+             EXPECT_EQ(c.armatures[0]->bones()[0].displays[0].skin.scaleX, 1);
+         }},
         {"bone list of the wrong type", R"({"armature_data": [{"name": "A", "bone_data": {}}]})",
          "armature_data[0].bone_data: expected an array, found object",
          [](const ExportJsonContent& c) { EXPECT_TRUE(c.armatures[0]->bones().empty()); }},

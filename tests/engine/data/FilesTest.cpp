@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -241,6 +242,50 @@ TEST(Files, StaleTemporariesOfTheSameFileAreRemoved) {
     EXPECT_TRUE(std::filesystem::is_directory(dir.file(".save.plist.folder")));
     EXPECT_TRUE(log.contains("left by an interrupted write"));
     EXPECT_EQ(eng::Files::removeStaleTemporaries(dir.file("save.plist")), 0);
+}
+
+TEST(Files, DataFilesAreRegularFilesWithinTheirLimit) {
+    TempDir dir;
+    using State = eng::DataFile::State;
+    dir.write("whole", "login 1\n");
+    dir.write("large", std::string(101, 'x'));
+    dir.write("limit", std::string(100, 'x'));
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("endless"));
+    std::filesystem::create_symlink(dir.file("whole"), dir.file("link"));
+    std::filesystem::create_directories(dir.file("folder"));
+    struct Case {
+        const char* name;
+        State state;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"whole", State::Read, ""},
+        {"link", State::Read, ""},
+        {"limit", State::Read, ""},
+        {"missing", State::Missing, ""},
+        {"large", State::Unusable, "larger than 100 bytes"},
+        // Neither blocks: a FIFO without a writer, a device that never ends.
+        {"fifo", State::Unusable, "not a regular file"},
+        {"endless", State::Unusable, "not a regular file"},
+        {"folder", State::Unusable, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::DataFile f = eng::Files::readDataFile(dir.file(c.name), 100);
+        EXPECT_EQ(f.state, c.state);
+        EXPECT_EQ(f.reason, c.reason);
+        if (c.state == State::Read) {
+            EXPECT_EQ(f.text, dir.read(c.name));
+        }
+    }
+    // Setting aside moves the thing itself, never what a link points to.
+    LogCapture log;
+    EXPECT_EQ(eng::Files::setAside(dir.file("endless")), dir.file("endless") + ".damaged");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("endless.damaged")));
+    EXPECT_EQ(eng::Files::setAside(dir.file("fifo")), dir.file("fifo") + ".damaged");
+    EXPECT_EQ(eng::Files::setAside(dir.file("missing")), "");
+    EXPECT_TRUE(log.contains("cannot set"));
 }
 
 TEST(Files, RelativeSearchPathsAreFixedWhenGiven) {

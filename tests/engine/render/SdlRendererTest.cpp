@@ -5,6 +5,7 @@
 #include "../anim/PictureFixture.h"
 #include "PixelProbe.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/QuadClipping.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteBatch.h"
@@ -139,6 +140,27 @@ TEST_F(SdlRendererTest, DesignAreaIsStretchedOntoTheOutputWithYUp) {
     EXPECT_EQ(pixelAt(p, 12, 50), kBlack);
     EXPECT_EQ(pixelAt(p, 5, 47), kBlack);
     EXPECT_EQ(pixelAt(p, 5, 63), kBlack);
+}
+
+TEST_F(SdlRendererTest, AGiantQuadIsCutToThePictureAndAnOffOneDropped) {
+    open(32, 48, {16, 24});
+    for (float scale : {1e3f, 1e6f, 1e9f}) {
+        SCOPED_TRACE(scale);
+        Ref<eng::Scene> scene = eng::Scene::create();
+        // Its middle at design (6, 10), turned a little: every side reaches far past the
+        // picture. Drawn whole, the software renderer would walk or allocate all of it.
+        Ref<Sprite> giant = Sprite::createWithTexture(solid(2, 2, {0, 255, 0, 255}));
+        giant->setPosition(6, 10);
+        giant->setScale(scale);
+        giant->setRotation(10);
+        scene->addChild(giant);
+        scene->addChild(at(solid(2, 2, kRed), 100, 100));
+        eng::RendererPixels p = frame(*scene);
+        for (auto [x, y] : {std::pair{0, 0}, {31, 0}, {0, 47}, {31, 47}, {12, 28}})
+            EXPECT_EQ(pixelAt(p, x, y), (Color4{0, 255, 0, 255})) << x << ", " << y;
+        EXPECT_LE(renderer_->quadsLastFrame(), unsigned(eng::kMaxClippedQuads))
+            << "the cut giant, and nothing of the sprite off the picture";
+    }
 }
 
 TEST_F(SdlRendererTest, RotatedAndTrimmedFramesShowUpright) {

@@ -300,6 +300,75 @@ TEST_F(UserInfoStore, OutOfRangeRatedValueIsReset) {
     EXPECT_EQ(decodeList(savedFile(), "Info12")[3], 0);
 }
 
+// A pending-advertisement record a run resumes from, as a continue at score 37 writes it.
+Fields pendingContinue() {
+    Fields env = withField(withField(kDefaultEnv, 1, 80), 18, 95);
+    for (auto [field, value] : {std::pair{5, 1},
+                                {6, 4},
+                                {8, 1},
+                                {9, 37},
+                                {10, 42},
+                                {11, 150},
+                                {12, 35},
+                                {13, 1},
+                                {14, 0}})
+        env[size_t(field)] = value;
+    return env;
+}
+
+TEST_F(UserInfoStore, APendingAdvertOutOfRangeIsClearedAndTheRestKept) {
+    struct Case {
+        size_t field;
+        int value;
+    };
+    // Each past its range: the score of an overflow, a mode and a formation counter no queue
+    // has, times no clock runs to, a flag that is neither 0 nor 1.
+    const Case cases[] = {{9, 2147483647}, {9, -1},   {9, 100000000}, {5, 3}, {6, 59}, {10, 65},
+                          {11, 201},       {12, 211}, {12, -5},       {8, 2}, {13, 7}, {14, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.field) + " = " + std::to_string(c.value));
+        writeSave(saveWith(300, withField(pendingContinue(), c.field, c.value),
+                           withField(kDefaultEnr, 11, 12)));
+        eng::Ref<GNUserInfo> u = open();
+        Fields expected = withField(withField(kDefaultEnv, 1, 80), 18, 95);
+        EXPECT_EQ(envOf(*u), expected);
+        EXPECT_EQ(u->enr[11], 12);
+        EXPECT_EQ(u->coin, 300);
+        EXPECT_TRUE(log.containsText("pending advertisement record out of range"));
+        EXPECT_EQ(decodeList(savedFile(), "Info12"), expected) << "saved again";
+        EXPECT_FALSE(std::filesystem::exists(dir.file("GameData.plist.damaged")))
+            << "nothing rebuilt";
+        log.clear();
+    }
+    // At the top of every range the record is one a run resumes from.
+    Fields top = pendingContinue();
+    for (auto [field, value] :
+         {std::pair{5, 2}, {6, 58}, {9, 99999999}, {10, 64}, {11, 200}, {12, 210}})
+        top[size_t(field)] = value;
+    writeSave(saveWith(300, top, kDefaultEnr));
+    EXPECT_EQ(envOf(*open()), top);
+}
+
+TEST_F(UserInfoStore, OtherFieldsOutOfRangeGetTheirDefaults) {
+    Fields env = withField(withField(withField(kDefaultEnv, 1, 100000000), 18, -3), 2, 5);
+    env = withField(env, 4, -77);  // unused: held as read
+    Fields enr = withField(withField(kDefaultEnr, 11, -1), 17, 2147483647);
+    enr = withField(withField(enr, 14, 3), 16, -60);
+    enr = withField(withField(enr, 6, 4), 15, 123456);
+    writeSave(saveWith(300, env, enr));
+    eng::Ref<GNUserInfo> u = open();
+    const Fields expectedEnv = withField(kDefaultEnv, 4, -77);
+    const Fields expectedEnr = withField(withField(kDefaultEnr, 6, 4), 15, 123456);
+    EXPECT_EQ(envOf(*u), expectedEnv);
+    EXPECT_EQ(enrOf(*u), expectedEnr);
+    EXPECT_EQ(log.count("ENV field 1 (weekly best score) is out of range (100000000); reset to 0"),
+              1u);
+    EXPECT_EQ(log.count("ENR field 17 (play time) is out of range (2147483647); reset to 0"), 1u);
+    eng::Value saved = savedFile();
+    EXPECT_EQ(decodeList(saved, "Info12"), expectedEnv);
+    EXPECT_EQ(decodeList(saved, "Info11"), expectedEnr);
+}
+
 TEST_F(UserInfoStore, OptionCharactersComeFromControlType) {
     struct Case {
         std::optional<std::string> controlType;

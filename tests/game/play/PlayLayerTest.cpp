@@ -9,6 +9,7 @@
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
+#include "game/data/SavedRanges.h"
 #include "tests/support/GameHarness.h"
 
 namespace {
@@ -144,14 +145,29 @@ TEST_F(PlayLayerTest, RestartWithAPendingAdvertRestoresTheRunAndSkipsTheTitle) {
     EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[8], 0);
 }
 
-TEST_F(PlayLayerTest, DamagedPendingRecordCannotSetAnUnknownFormationMode) {
+TEST_F(PlayLayerTest, DamagedPendingRecordIsNoRunToResume) {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
     user->env[8] = 1;
-    user->env[5] = 1000;
+    user->env[5] = 1000;  // no formation mode has this number
+    user->env[9] = 12;
+    user->env[18] = 30;
     user->updateENV();
     GameHarness::forgetUserStore();
     h.startApp();
-    EXPECT_EQ(_gCurMode, 2);
+    EXPECT_EQ(_gCurMode, 0);
+    EXPECT_EQ(_gPlayLayer->score, 0);
+    EXPECT_FALSE(_gPlayLayer->isTitleGone) << "a fresh start shows the title";
+    EXPECT_EQ(_gADContinueCount, 0);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[18], 30);
+}
+
+TEST_F(PlayLayerTest, TheScoreStopsAtItsTopInsteadOfOverflowing) {
+    h.startApp();
+    PlayLayer* play = _gPlayLayer;
+    play->score = SavedRanges::kMaxScore - 1;
+    play->scoreAndTimeUpdate();
+    play->scoreAndTimeUpdate();
+    EXPECT_EQ(play->score, SavedRanges::kMaxScore);
 }
 
 TEST_F(PlayLayerTest, PendingBoostDoesNotCountAsAContinue) {

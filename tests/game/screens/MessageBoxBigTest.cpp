@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "engine/scene/RenderTexture.h"
 #include "game/data/MessageTables.h"
 #include "game/screens/MessageBoxBig.h"
 #include "tests/game/play/PlayFixture.h"
@@ -159,6 +160,42 @@ TEST_F(MessageBoxBigTest, APressReachesOnlyTheBoxOnTop) {
     h.stepSeconds(0.3f);
     EXPECT_EQ(below.lock(), nullptr);
     EXPECT_EQ(h.host.countOf("VersionThisApp"), 1);
+}
+
+TEST_F(MessageBoxBigTest, AStackOfBoxesDrawsOnlyTheOnesThatShow) {
+    startTitle();
+    std::vector<eng::WeakRef<MessageBoxBig>> boxes;
+    for (int i = 0; i < 12; ++i)
+        boxes.push_back(eng::WeakRef<MessageBoxBig>(MessageBoxBig::open(play, 17)));
+    // While the dimming fades in, each box still shows through the ones above it.
+    h.step(2);
+    for (const auto& box : boxes)
+        EXPECT_TRUE(box.lock()->isVisible());
+    h.stepSeconds(0.4f);
+    int drawn = 0;
+    for (const auto& box : boxes)
+        drawn += box.lock()->isVisible();
+    EXPECT_LT(drawn, 12);
+    EXPECT_GE(drawn, 6);
+    EXPECT_TRUE(boxes.back().lock()->isVisible());
+    EXPECT_FALSE(boxes.front().lock()->isVisible());
+
+    // What is left out changes no pixel of the picture.
+    eng::Ref<eng::RenderTexture> some = eng::RenderTexture::create(640, 960);
+    ASSERT_TRUE(some->drawRunningScene());
+    for (const auto& box : boxes)
+        box.lock()->setVisible(true);
+    eng::Ref<eng::RenderTexture> all = eng::RenderTexture::create(640, 960);
+    ASSERT_TRUE(all->drawRunningScene());
+    EXPECT_EQ(some->texture()->pixels(), all->texture()->pixels());
+
+    // Closing the boxes on top brings the ones under them back.
+    h.step(1);
+    for (int i = 11; i >= 6; --i)
+        press(boxes[size_t(i)], 1);
+    h.stepSeconds(0.5f);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(boxes[size_t(i)].lock()->isVisible()) << i;
 }
 
 }  // namespace
