@@ -1,10 +1,9 @@
 // The web page in a real headless Chromium, driven through puppeteer-core with real pointer,
 // touch and key events: the title, the how-to, the start of a run and a few decisions, the back
 // key and the browser's back gesture, the page's visibility, closing and playing again; the
-// continue offer's advertisement and its "skip"; a damaged asset logged as the desktop program logs it while
-// the game goes on; a damaged save in the browser's storage set aside and rebuilt; a browser
-// without storage told once that progress will not be kept; and one
-// frame's work measured.
+// continue offer's advertisement and its "skip"; a damaged asset logged as the desktop program
+// logs it while the game goes on; a damaged save in the browser's storage set aside and rebuilt;
+// a browser without storage told once that progress will not be kept; one frame's work measured.
 // Usage: node tests/web/play.mjs PAGE_DIR DESKTOP_PROGRAM ASSET_DIR
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
