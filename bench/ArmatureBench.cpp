@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ColdCaches.h"
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/anim/TextureCache.h"
 #include "engine/armature/Armature.h"
@@ -26,7 +27,7 @@ using namespace eng;
 constexpr int kArmatures = 50;
 constexpr int kBonesEach = 20;
 
-// A folder of generated armature files, first in the asset search paths while it lives.
+// A folder of generated armature files, made once for the whole program.
 class GeneratedFiles {
   public:
     GeneratedFiles() {
@@ -35,32 +36,51 @@ class GeneratedFiles {
             folder_ = tmpl;
         test::writeSyntheticArmature(folder_, "Walker", 1, kBonesEach, 4);
         test::writeSyntheticArmature(folder_, "Crowd", 50, 20, 8);
-        saved_ = Files::shared().searchPaths();
-        Files::shared().setSearchPaths({folder_});
     }
     ~GeneratedFiles() {
         ArmatureDataCache::shared().removeAll();
-        Files::shared().setSearchPaths(saved_);
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
     bool ok() const { return !folder_.empty(); }
+    const std::string& folder() const { return folder_; }
 
   private:
     std::string folder_;
+};
+
+GeneratedFiles& generated() {
+    static GeneratedFiles files;
+    return files;
+}
+
+// The asset search paths of one benchmark while it runs, whatever ran before it (benchmarks may
+// run in any order, interleaved).
+class SearchPaths {
+  public:
+    explicit SearchPaths(std::vector<std::string> paths) : saved_(Files::shared().searchPaths()) {
+        Files::shared().setSearchPaths(std::move(paths));
+    }
+    ~SearchPaths() { Files::shared().setSearchPaths(saved_); }
+    SearchPaths(const SearchPaths&) = delete;
+    SearchPaths& operator=(const SearchPaths&) = delete;
+
+  private:
     std::vector<std::string> saved_;
 };
 
-GeneratedFiles& files() {
-    static GeneratedFiles generated;
-    return generated;
-}
+// The generated files first in the search paths while it lives.
+struct GeneratedFilesInUse {
+    SearchPaths paths{{generated().folder()}};
+    bool ok() const { return generated().ok(); }
+};
 
 // `count` armatures of the file, playing "run", each a frame further on than the one before,
 // spread over the design area.
 std::vector<Ref<Armature>> makeArmatures(const std::string& name, int count) {
+    GeneratedFilesInUse files;
     std::vector<Ref<Armature>> out;
-    if (!files().ok() || !ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson"))
+    if (!files.ok() || !ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson"))
         return out;
     for (int i = 0; i < count; ++i) {
         Ref<Armature> a = Armature::create(name);
@@ -156,14 +176,14 @@ BENCHMARK(BM_Pose1000Bones)->Unit(benchmark::kMicrosecond);
 // Reading a file that is not loaded: the ExportJson, its sheet's property list and picture,
 // then making one armature from it.
 void loadCold(benchmark::State& state, const std::string& name) {
-    if (!files().ok()) {
+    GeneratedFilesInUse files;
+    if (!files.ok()) {
         state.SkipWithError("no generated files");
         return;
     }
     const std::string file = name + ".ExportJson";
     for (auto _ : state) {
-        ArmatureDataCache::shared().removeAll();
-        TextureCache::shared().removeAll();
+        emptyAssetCaches();
         if (!ArmatureDataCache::shared().addArmatureFileInfo(file)) {
             state.SkipWithError("cannot load the file");
             return;
@@ -183,32 +203,57 @@ void BM_LoadCold_1000Bones(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCold_1000Bones)->Unit(benchmark::kMillisecond);
 
-// Every armature file of the generated asset pack read cold, with its sheet, and one armature
-// made of each: what the game pays at most when it builds its characters and cut-scenes.
-void BM_LoadCold_WholePack(benchmark::State& state) {
+// The names (without extension) of every armature file of the generated asset pack.
+std::vector<std::string> packArmatureNames() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_DEFAULT_ASSETS)) {
         if (entry.path().extension() == ".ExportJson")
             names.push_back(entry.path().stem().string());
     }
+    return names;
+}
+
+// Every armature file of the generated asset pack read cold, with its sheet, and one armature
+// made of each: what the game pays at most when it builds its characters and cut-scenes.
+void BM_LoadCold_WholePack(benchmark::State& state) {
+    const std::vector<std::string> names = packArmatureNames();
     if (names.empty()) {
         state.SkipWithError("no armature files in the pack");
         return;
     }
-    const std::vector<std::string> saved = Files::shared().searchPaths();
-    Files::shared().setSearchPaths({QUORVEL_DEFAULT_ASSETS});
+    SearchPaths paths({QUORVEL_DEFAULT_ASSETS});
     for (auto _ : state) {
-        ArmatureDataCache::shared().removeAll();
-        TextureCache::shared().removeAll();
+        emptyAssetCaches();
         for (const std::string& name : names) {
             ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson");
             benchmark::DoNotOptimize(Armature::create(name));
         }
     }
-    ArmatureDataCache::shared().removeAll();
-    Files::shared().setSearchPaths(saved);
+    emptyAssetCaches();
     state.counters["files"] = double(names.size());
 }
 BENCHMARK(BM_LoadCold_WholePack)->Unit(benchmark::kMillisecond);
+
+// The reference of the one above: the bytes of the same files read into memory, unparsed.
+void BM_ReadPackBytes(benchmark::State& state) {
+    const std::vector<std::string> names = packArmatureNames();
+    if (names.empty()) {
+        state.SkipWithError("no armature files in the pack");
+        return;
+    }
+    SearchPaths paths({QUORVEL_DEFAULT_ASSETS});
+    size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (const std::string& name : names) {
+            FileText text = Files::shared().readText(name + ".ExportJson");
+            bytes += text.text.size();
+            benchmark::DoNotOptimize(text.text.data());
+        }
+    }
+    state.counters["files"] = double(names.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+BENCHMARK(BM_ReadPackBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "bench/ColdCaches.h"
 #include "desktop/Autoplayer.h"
+#include "engine/anim/Texture.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -132,6 +134,38 @@ void BM_PlayFrame_Offscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame_Offscreen)->Unit(benchmark::kMicrosecond);
 
+// The reference of the one above, on the same renderer and picture: the picture cleared and one
+// full-screen texture blended over it (every texel half transparent, so it is blended).
+void BM_ScreenBlendCopy_Offscreen(benchmark::State& state) {
+    OffscreenPicture picture(state);
+    if (!picture)
+        return;
+    std::vector<uint8_t> rgba(size_t(640) * 960 * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = uint8_t(i / 4 % 640 / 3);
+        rgba[i + 1] = uint8_t(i / 4 / 640 / 4);
+        rgba[i + 2] = 160;
+        rgba[i + 3] = 128;
+    }
+    eng::Ref<eng::Texture> texture = eng::Texture::createFromPixels(640, 960, std::move(rgba));
+    const eng::Color4 white{255, 255, 255, 255};
+    const eng::Vertex quad[4] = {{{0, 0}, {0, 1}, white},
+                                 {{640, 0}, {1, 1}, white},
+                                 {{640, 960}, {1, 0}, white},
+                                 {{0, 960}, {0, 0}, white}};
+    eng::SdlRenderer& renderer = *picture.renderer;
+    auto frame = [&] {
+        renderer.beginFrame();
+        renderer.drawQuads(texture.get(), eng::BlendMode::Normal, quad, 1);
+        renderer.endFrame();
+    };
+    frame();  // uploads the texture before timing
+    for (auto _ : state)
+        frame();
+    state.counters["quads"] = renderer.quadsLastFrame();
+}
+BENCHMARK(BM_ScreenBlendCopy_Offscreen)->Unit(benchmark::kMicrosecond);
+
 // Times frames of a cut-scene that `start` begins, started again untimed every `frames` frames.
 template <class Start>
 void tickCutScene(benchmark::State& state, int frames, const Start& start) {
@@ -207,11 +241,14 @@ void BM_ResultsSnapshot(benchmark::State& state) {
 BENCHMARK(BM_ResultsSnapshot)->Unit(benchmark::kMillisecond);
 
 // A restart: the old scene hands its pooled characters over and a new scene is built. A cold
-// restart rebuilds the pool (a new character choice), a warm one reuses it.
+// restart rebuilds the pool (a new character choice) from empty caches, as on a first start; a
+// warm one reuses the pool.
 void restartBench(benchmark::State& state, int resetState) {
     BenchGame game(nullptr);
     game.warmUp();
     for (auto _ : state) {
+        if (resetState != 0)
+            emptyAssetCaches();
         _gHeroResetState = resetState;
         _gIsRestart = true;
         PlayLayer::restartScene();

@@ -1,7 +1,7 @@
 # The libraries of the WebAssembly build. Emscripten has libc, libc++ and the WebGL (OpenGL ES 2)
 # library built in; the rest is compiled here from Debian's source packages, which scripts/web
 # unpacks into QUORVEL_WEB_SOURCES, or taken from Debian's header-only packages.
-set(QUORVEL_WEB_SOURCES "" CACHE PATH "unpacked Debian sources of pugixml and box2d")
+set(QUORVEL_WEB_SOURCES "" CACHE PATH "unpacked Debian sources of pugixml, box2d and simdjson")
 if(NOT IS_DIRECTORY "${QUORVEL_WEB_SOURCES}")
   message(FATAL_ERROR "QUORVEL_WEB_SOURCES must name the unpacked sources (scripts/web fetches them)")
 endif()
@@ -28,6 +28,14 @@ target_include_directories(web_box2d SYSTEM PUBLIC ${BOX2D_SOURCE}/include)
 target_include_directories(web_box2d PRIVATE ${BOX2D_SOURCE}/src)
 target_compile_options(web_box2d PRIVATE -w)
 add_library(box2d::box2d ALIAS web_box2d)
+
+# The armature reader's JSON parser, from its single-file form (on WebAssembly it takes its
+# portable kernel).
+quorvel_web_source(SIMDJSON_SOURCE "simdjson-*")
+add_library(web_simdjson STATIC ${SIMDJSON_SOURCE}/singleheader/simdjson.cpp)
+target_include_directories(web_simdjson SYSTEM PUBLIC ${SIMDJSON_SOURCE}/singleheader)
+target_compile_options(web_simdjson PRIVATE -w)
+add_library(simdjson::simdjson ALIAS web_simdjson)
 
 # Header-only packages: their folders are linked into one include folder of their own, so the
 # build never sees the rest of the machine's headers.

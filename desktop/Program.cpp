@@ -9,6 +9,7 @@
 #include "desktop/AdvertOverlay.h"
 #include "desktop/Session.h"
 #include "desktop/Window.h"
+#include "engine/anim/TextureCache.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -58,8 +59,8 @@ int Run::setUpPicture(std::string& error) {
     eng::Director& d = eng::Director::shared();
     bool wantsPictures = !o_.screenshots.empty() || session_.scriptTakesScreenshots();
     if (o_.headless && !wantsPictures) {
-        // Nothing will look at the picture: skip drawing altogether.
-        renderer_ = std::make_unique<eng::NullRenderer>();
+        // Nothing will look at the picture: skip drawing altogether, armatures' quads too.
+        renderer_ = std::make_unique<eng::NullRenderer>(false);
     } else if (o_.headless) {
         offscreen_ = eng::OffscreenTarget::create(o_.windowWidth(), o_.windowHeight());
         if (!offscreen_) {
@@ -100,6 +101,9 @@ int Run::execute() {
     }
     eng::Director& d = eng::Director::shared();
     session_.launch();
+    // The first scene's pictures are read by now: uploaded before the first frame draws them.
+    if (renderer_)
+        renderer_->prepareTextures(eng::TextureCache::shared().textures());
     DesktopHost* host = session_.host();
 
     Window::Handlers handlers;

@@ -113,6 +113,7 @@ bool Session::scriptTakesScreenshots() const {
 }
 
 int Session::finish() {
+    app_.applicationWillTerminate();
     if (autoplayer_ && _gPlayLayer) {
         std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
                      autoplayer_->taps(), _gPlayLayer->score,

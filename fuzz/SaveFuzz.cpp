@@ -107,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         u->updateENV();
         u->updateENR();
         FUZZ_CHECK(u->writeFile());
+        FUZZ_CHECK(u->writePending());
         first = seen(*u);
     }
     // A record that fails at start-up rebuilds the data after the options were taken from the

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/TextureCache.h"
 #include "engine/audio/WebAudio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -73,6 +74,8 @@ int WebProgram::start() {
     eng::Director::shared().setRenderer(renderer_.get());
     webstorage::flushAfterEveryWrite();
     session_->launch();
+    // The first scene's pictures are read by now: uploaded before the first frame draws them.
+    renderer_->prepareTextures(eng::TextureCache::shared().textures());
     showTrace();
     if (o_.frames)
         emscripten_set_timeout(&WebProgram::timerFrames, 0, this);

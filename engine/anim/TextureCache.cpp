@@ -63,4 +63,12 @@ void TextureCache::removeAll() {
     textures_.clear();
 }
 
+std::vector<Texture*> TextureCache::textures() const {
+    std::vector<Texture*> out;
+    out.reserve(textures_.size());
+    for (const auto& [path, texture] : textures_)
+        out.push_back(texture.get());
+    return out;
+}
+
 }  // namespace eng

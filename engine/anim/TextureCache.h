@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/anim/Texture.h"
 
@@ -21,6 +22,8 @@ class TextureCache {
     void removeTextureForKey(const std::string& name);
     void removeAll();
     size_t count() const { return textures_.size(); }
+    // Every texture held, in no particular order.
+    std::vector<Texture*> textures() const;
 
   private:
     std::unordered_map<std::string, Ref<Texture>> textures_;  // by resolved path

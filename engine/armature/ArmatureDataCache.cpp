@@ -58,9 +58,29 @@ bool ArmatureDataCache::addArmatureText(const std::string& file, std::string_vie
     return addContent(key, file, text);
 }
 
+ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std::string& file,
+                                               std::string_view text) {
+    for (auto it = readTexts_.begin(); it != readTexts_.end(); ++it) {
+        if (it->key == key && it->text == text) {
+            ReadText kept = std::move(*it);
+            readTexts_.erase(it);
+            readTexts_.push_back(std::move(kept));
+            return readTexts_.back().content;
+        }
+    }
+    ExportJsonContent content = readExportJson(text, file);
+    if (content.quiet) {
+        std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == key; });
+        if (readTexts_.size() == kKeptTexts)
+            readTexts_.pop_front();
+        readTexts_.push_back({key, std::string(text), content});
+    }
+    return content;
+}
+
 bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
                                    std::string_view text) {
-    ExportJsonContent content = readExportJson(text, file);
+    ExportJsonContent content = contentOf(key, file, text);
     if (!content.readable)
         return false;
 
@@ -176,6 +196,7 @@ void ArmatureDataCache::removeAll() {
         names.push_back(key);
     for (const std::string& key : names)
         removeByKey(key);
+    readTexts_.clear();
 }
 
 ArmatureData* ArmatureDataCache::armatureData(std::string_view name) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/armature/ArmatureData.h"
+#include "engine/armature/ExportJsonReader.h"
 #include "engine/armature/MovementData.h"
 #include "engine/armature/NameIndex.h"
 #include "engine/armature/TextureData.h"
@@ -18,6 +20,10 @@ namespace eng {
 //
 // A name keeps its first definition while that file is loaded; a later file defining it again
 // is logged. A sheet listed by several loaded files stays until the last of them is removed.
+//
+// What the last few files read gave is kept after they are removed: a file added again with the
+// same text (characters made one after another from one file) is not parsed again. A text that
+// logged problems is always read again, so its lines are written each time.
 class ArmatureDataCache {
   public:
     static ArmatureDataCache& shared();
@@ -32,6 +38,7 @@ class ArmatureDataCache {
     // Removes the file's entries and the sprite frames of the sheets only it listed.
     void removeArmatureFileInfo(const std::string& file);
     bool isFileLoaded(const std::string& file) const;
+    // Removes every file, and forgets the texts read before.
     void removeAll();
 
     // Null when no loaded file defines the name.
@@ -65,6 +72,9 @@ class ArmatureDataCache {
     static void remove(Table<T>& table, const std::string& fileKey,
                        const std::vector<std::string>& names);
     bool addContent(const std::string& key, const std::string& file, std::string_view text);
+    // What the text holds: read, or the same text's content kept from before.
+    ExportJsonContent contentOf(const std::string& key, const std::string& file,
+                                std::string_view text);
     void removeByKey(const std::string& key);
     // False when the sheet cannot be loaded.
     bool addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
@@ -79,6 +89,13 @@ class ArmatureDataCache {
     Table<TextureData> textures_;
     // Loaded sheets and how many loaded files list each.
     std::unordered_map<std::string, int> sheetUsers_;
+
+    struct ReadText {
+        std::string key, text;
+        ExportJsonContent content;
+    };
+    static constexpr size_t kKeptTexts = 32;
+    std::deque<ReadText> readTexts_;  // the most recent last
 };
 
 }  // namespace eng

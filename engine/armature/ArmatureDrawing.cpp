@@ -42,6 +42,8 @@ struct Extent {
 }  // namespace
 
 void Armature::draw(Renderer& renderer, const Affine& world, uint8_t opacity, Color3 color) const {
+    if (!renderer.wantsQuads())
+        return;
     // The node's space is armature space moved so that the content box starts at (0, 0).
     Affine fromArmature = world * Affine{1, 0, 0, 1, -contentBox_.origin.x, -contentBox_.origin.y};
     QuadBatch batch(renderer, vertices_);

@@ -26,10 +26,10 @@ std::optional<Color4> readColor(const Fields& f) {
         return std::nullopt;
     JsonPath at(f.path(), "color");
     const Json* object = v;
-    if (v->is_array() && v->size() == 1)
+    if (v->isArray() && v->size() == 1)
         object = &v->front();
-    if (!object->is_object()) {
-        f.report().problem(at, std::string("expected a colour object, found ") + v->type_name());
+    if (!object->isObject()) {
+        f.report().problem(at, std::string("expected a colour object, found ") + v->typeName());
         return std::nullopt;
     }
     Fields c(*object, at, f.report());
@@ -111,7 +111,7 @@ MovementBoneData readTrack(const Json& entry, const JsonPath& at, double version
     for (size_t i = 0; i < list->size(); ++i) {
         JsonPath keyAt(listAt, i);
         const Json& key = (*list)[i];
-        if (!key.is_object()) {
+        if (!key.isObject()) {
             cx.report.problem(keyAt, "expected a key object");
             continue;
         }
@@ -159,7 +159,7 @@ MovementData readMovement(const Json& entry, const JsonPath& at, double version,
     for (size_t i = 0; i < list->size(); ++i) {
         JsonPath trackAt(listAt, i);
         const Json& t = (*list)[i];
-        if (!t.is_object()) {
+        if (!t.isObject()) {
             cx.report.problem(trackAt, "expected a track object");
             continue;
         }
@@ -178,7 +178,7 @@ MovementData readMovement(const Json& entry, const JsonPath& at, double version,
 
 Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double dataVersion,
                                  ReadContext& cx) {
-    if (!entry.is_object()) {
+    if (!entry.isObject()) {
         cx.report.problem(at, "expected an animation object");
         return nullptr;
     }
@@ -192,7 +192,7 @@ Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double d
     for (size_t i = 0; i < list->size(); ++i) {
         JsonPath movAt(listAt, i);
         const Json& m = (*list)[i];
-        if (!m.is_object()) {
+        if (!m.isObject()) {
             cx.report.problem(movAt, "expected a movement object");
             continue;
         }

@@ -23,18 +23,18 @@ std::vector<std::string> readPathList(const Fields& f, const char* key) {
     if (!v)
         return out;
     JsonPath at(f.path(), key);
-    if (v->is_string()) {
-        out.push_back(slashes(v->get<std::string>()));
+    if (v->isString()) {
+        out.push_back(slashes(std::string(v->string())));
         return out;
     }
-    if (!v->is_array()) {
-        f.report().problem(at, std::string("expected file names, found ") + v->type_name());
+    if (!v->isArray()) {
+        f.report().problem(at, std::string("expected file names, found ") + v->typeName());
         return out;
     }
     for (size_t i = 0; i < v->size(); ++i) {
         const Json& item = (*v)[i];
-        if (item.is_string())
-            out.push_back(slashes(item.get<std::string>()));
+        if (item.isString())
+            out.push_back(slashes(std::string(item.string())));
         else
             f.report().problem(JsonPath(at, i), "expected a file name");
     }
@@ -44,7 +44,7 @@ std::vector<std::string> readPathList(const Fields& f, const char* key) {
 DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
                         const std::string& boneName) {
     DisplayData d;
-    if (!entry.is_object()) {
+    if (!entry.isObject()) {
         // The entry keeps its place: keys choose displays by position.
         cx.report.problem(at, "expected a display object; it shows nothing");
         d.type = DisplayType::Empty;
@@ -79,7 +79,7 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
         const JsonPath skinsAt(at, "skin_data");
         const JsonPath skinAt(skinsAt, size_t(0));
         const Json& skin = skins->front();
-        if (skin.is_object())
+        if (skin.isObject())
             d.skin = readValues(Fields(skin, skinAt, cx.report), cx.contentScale, boneName);
         else
             cx.report.problem(skinAt, "expected a skin object");
@@ -89,7 +89,7 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
 }
 
 bool readBone(const Json& entry, const JsonPath& at, ReadContext& cx, BoneData& b) {
-    if (!entry.is_object()) {
+    if (!entry.isObject()) {
         cx.report.problem(at, "expected a bone object");
         return false;
     }
@@ -120,7 +120,7 @@ std::vector<ContourData> readContours(const Fields& f) {
     for (size_t i = 0; i < list->size(); ++i) {
         JsonPath at(listAt, i);
         const Json& entry = (*list)[i];
-        if (!entry.is_object()) {
+        if (!entry.isObject()) {
             f.report().problem(at, "expected a contour object");
             continue;
         }
@@ -133,10 +133,11 @@ std::vector<ContourData> readContours(const Fields& f) {
             JsonPath pointAt(vertAt, k);
             const Json& p = (*vertices)[k];
             double x = 0, y = 0;
-            whole = p.is_object() && p.contains("x") && p.contains("y") &&
-                    readNumber(p["x"], JsonPath(pointAt, "x"), f.report(), x) &&
-                    readNumber(p["y"], JsonPath(pointAt, "y"), f.report(), y);
-            if (!whole && !p.is_object())
+            const Json* px = p.find("x");
+            const Json* py = p.find("y");
+            whole = px && py && readNumber(*px, JsonPath(pointAt, "x"), f.report(), x) &&
+                    readNumber(*py, JsonPath(pointAt, "y"), f.report(), y);
+            if (!whole && !p.isObject())
                 f.report().problem(pointAt, "expected a point {x, y}");
             contour.vertices.push_back(Vec2(float(x), float(y)));
         }
@@ -188,11 +189,8 @@ void readAnimations(const Fields& root, ExportJsonContent& out, ReadContext& cx)
     for (size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
         std::string name;
-        if (entry.is_object()) {
-            auto it = entry.find("name");
-            if (it != entry.end() && it->is_string())
-                name = it->get<std::string>();
-        }
+        if (const Json* named = entry.find("name"); named && named->isString())
+            name = std::string(named->string());
         Ref<AnimationData> a = readAnimation(entry, JsonPath(listAt, i), versionFor(name, out), cx);
         if (!a)
             continue;
@@ -228,15 +226,15 @@ void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out)
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom))
         text.remove_prefix(kBom.size());
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double
-        cx.report.problem(format("not JSON (%s)", e.what()));
+    JsonTree tree;
+    std::string error;
+    if (!tree.parse(text, error)) {
+        cx.report.problem(format("not JSON (%s)", error.c_str()));
         return;
     }
-    if (!root.is_object()) {
-        cx.report.problem(std::string("expected a JSON object, found ") + root.type_name());
+    const Json& root = tree.root();
+    if (!root.isObject()) {
+        cx.report.problem(std::string("expected a JSON object, found ") + root.typeName());
         return;
     }
     out.readable = true;
@@ -284,7 +282,7 @@ BoneValues readValues(const Fields& f, double positionScale, const std::string& 
 }
 
 Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContext& cx) {
-    if (!entry.is_object()) {
+    if (!entry.isObject()) {
         cx.report.problem(at, "expected an armature object");
         return nullptr;
     }
@@ -313,7 +311,7 @@ Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContex
 }
 
 Ref<TextureData> readTexture(const Json& entry, const JsonPath& at, ReadContext& cx) {
-    if (!entry.is_object()) {
+    if (!entry.isObject()) {
         cx.report.problem(at, "expected a texture object");
         return nullptr;
     }
@@ -346,6 +344,7 @@ ExportJsonContent readExportJson(std::string_view text, const std::string& fileL
         report.problem(format("cannot be read (%s)", e.what()));
         out = ExportJsonContent();
     }
+    out.quiet = report.count() == 0 && !cx.particlesNoted;
     return out;
 }
 

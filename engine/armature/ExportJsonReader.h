@@ -25,6 +25,8 @@ struct ExportJsonContent {
     std::vector<Ref<AnimationData>> animations;
     std::vector<Ref<TextureData>> textures;
     std::vector<ExportJsonSheet> sheets;
+    // True when reading the text wrote no log line.
+    bool quiet = false;
 };
 
 // Reads the text of an ExportJson file, in any of the editor's data versions. Wrong, missing

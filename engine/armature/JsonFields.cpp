@@ -31,11 +31,11 @@ void LoadReport::problem(const std::string& what) {
 }
 
 bool readNumber(const Json& value, const JsonPath& at, LoadReport& report, double& out) {
-    if (!value.is_number()) {
-        report.problem(at, std::string("expected a number, found ") + value.type_name());
+    if (!value.isNumber()) {
+        report.problem(at, std::string("expected a number, found ") + value.typeName());
         return false;
     }
-    double v = value.get<double>();
+    double v = value.number();
     if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude) {
         report.problem(at, format("number %g is out of range", v));
         return false;
@@ -45,10 +45,10 @@ bool readNumber(const Json& value, const JsonPath& at, LoadReport& report, doubl
 }
 
 const Json* Fields::find(const char* key) const {
-    auto it = object_.find(key);
-    if (it == object_.end() || it->is_null())
+    const Json* v = object_.find(key);
+    if (!v || v->isNull())
         return nullptr;
-    return &*it;
+    return v;
 }
 
 double Fields::number(const char* key, double fallback) const {
@@ -67,14 +67,14 @@ bool Fields::boolean(const char* key, bool fallback) const {
     const Json* v = find(key);
     if (!v)
         return fallback;
-    if (v->is_boolean())
-        return v->get<bool>();
-    if (v->is_number()) {
-        double d = v->get<double>();
+    if (v->isBoolean())
+        return v->boolean();
+    if (v->isNumber()) {
+        double d = v->number();
         return !std::isnan(d) && d != 0;
     }
     report_.problem(JsonPath(path_, key),
-                    std::string("expected true or false, found ") + v->type_name());
+                    std::string("expected true or false, found ") + v->typeName());
     return fallback;
 }
 
@@ -82,10 +82,9 @@ std::string Fields::string(const char* key, const std::string& fallback) const {
     const Json* v = find(key);
     if (!v)
         return fallback;
-    if (v->is_string())
-        return v->get_ref<const std::string&>();
-    report_.problem(JsonPath(path_, key),
-                    std::string("expected a string, found ") + v->type_name());
+    if (v->isString())
+        return std::string(v->string());
+    report_.problem(JsonPath(path_, key), std::string("expected a string, found ") + v->typeName());
     return fallback;
 }
 
@@ -93,10 +92,9 @@ const Json* Fields::array(const char* key) const {
     const Json* v = find(key);
     if (!v)
         return nullptr;
-    if (v->is_array())
+    if (v->isArray())
         return v;
-    report_.problem(JsonPath(path_, key),
-                    std::string("expected an array, found ") + v->type_name());
+    report_.problem(JsonPath(path_, key), std::string("expected an array, found ") + v->typeName());
     return nullptr;
 }
 

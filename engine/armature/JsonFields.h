@@ -3,14 +3,12 @@
 // Reading ExportJson values without exceptions: every wrong or missing value falls back to its
 // default, and the wrong ones are reported with the path of the value in the file.
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <string>
 
-namespace eng::exportjson {
+#include "engine/armature/JsonTree.h"
 
-using Json = nlohmann::json;
+namespace eng::exportjson {
 
 // Numbers beyond this size are taken for damage: positions, sizes, frame numbers and factors of
 // real art are far smaller, and they must stay finite through every transform.

@@ -72,9 +72,32 @@ void Director::switchToNextScene() {
     running_->onEnterTransitionDidFinish();
 }
 
+int Director::addFrameEndHook(std::function<void()> hook) {
+    frameEndHooks_.emplace_back(++lastFrameEndHook_, std::move(hook));
+    return lastFrameEndHook_;
+}
+
+void Director::removeFrameEndHook(int id) {
+    for (auto& [hookId, hook] : frameEndHooks_) {
+        if (hookId == id)
+            hook = nullptr;
+    }
+}
+
+void Director::runFrameEndHooks() {
+    // By index and through a copy: a hook may add or remove hooks.
+    for (size_t i = 0; i < frameEndHooks_.size(); ++i) {
+        if (std::function<void()> hook = frameEndHooks_[i].second)
+            hook();
+    }
+    std::erase_if(frameEndHooks_, [](const auto& entry) { return !entry.second; });
+}
+
 void Director::tick(float dt) {
-    if (!animating_)
+    if (!animating_) {
+        runFrameEndHooks();
         return;
+    }
     ++frames_;
     if (next_)
         switchToNextScene();
@@ -88,6 +111,7 @@ void Director::tick(float dt) {
     }
     // Scenes replaced during or before this frame are destroyed now that it is over.
     retiring_.clear();
+    runFrameEndHooks();
 }
 
 void Director::cancelAllTouches() {

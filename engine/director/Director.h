@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -44,8 +45,12 @@ class Director {
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double animationInterval() const { return animationInterval_; }
 
-    // One frame. Does nothing while the loop is stopped.
+    // One frame. Does nothing while the loop is stopped, except for the frame-end tasks.
     void tick(float dt);
+    // Calls `hook` at the end of every frame, after its drawing, and on each tick while the loop
+    // is stopped. Returns the id that removes it; a hook may remove any hook, itself included.
+    int addFrameEndHook(std::function<void()> hook);
+    void removeFrameEndHook(int id);
     unsigned frameCount() const { return frames_; }
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -91,6 +96,7 @@ class Director {
     Director();
     ~Director();
     void switchToNextScene();
+    void runFrameEndHooks();
 
     Size windowSize_{640, 960};
     Size designSize_{640, 960};
@@ -100,6 +106,8 @@ class Director {
     Ref<Scene> running_;
     Ref<Scene> next_;
     std::vector<Ref<Scene>> retiring_;
+    std::vector<std::pair<int, std::function<void()>>> frameEndHooks_;  // empty: removed
+    int lastFrameEndHook_ = 0;
     std::map<int, Ref<Touch>> touches_;
     Language language_ = Language::English;
     Renderer* renderer_ = nullptr;

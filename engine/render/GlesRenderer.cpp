@@ -186,6 +186,15 @@ unsigned GlesRenderer::prepare(const Texture& texture) {
     return entry.gl;
 }
 
+void GlesRenderer::prepareTextures(const std::vector<Texture*>& textures) {
+    if (!program_)
+        return;
+    for (const Texture* texture : textures) {
+        if (texture)
+            prepare(*texture);
+    }
+}
+
 void GlesRenderer::drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                              int quadCount) {
     if (!program_ || quadCount <= 0 || !vertices)

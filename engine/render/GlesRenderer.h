@@ -32,6 +32,7 @@ class GlesRenderer : public Renderer {
     void endFrame() override;
     void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                    int quadCount) override;
+    void prepareTextures(const std::vector<Texture*>& textures) override;
     int drawCallsLastFrame() const { return lastDrawCalls_; }
 
     static constexpr unsigned kIdleFramesBeforeRelease = 600;

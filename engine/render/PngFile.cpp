@@ -14,6 +14,11 @@ std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba) {
     auto append = [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
     };
+    // Screenshots and share pictures are written while the game runs: the quickest settings
+    // (stb's lowest level, rows stored unfiltered) take a fraction of the default's time for
+    // a file about a fifth larger.
+    stbi_write_png_compression_level = 5;
+    stbi_write_force_png_filter = 0;
     if (!stbi_write_png_to_func(append, &out, width, height, 4, rgba.data(), width * 4))
         return {};
     return out;

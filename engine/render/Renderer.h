@@ -35,12 +35,18 @@ class Renderer {
     // of the picture as drawn. A null texture draws plain colour.
     virtual void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                            int quadCount) = 0;
+    // Makes the textures ready to draw (uploads them) ahead of their first use, so that the
+    // first frame showing them does not pay for it.
+    virtual void prepareTextures(const std::vector<Texture*>&) {}
     // Limits drawing to a rectangle in design points until the matching popClip; nested clips
     // intersect. The base keeps the stack; backends apply clipRect() when it changes.
     void pushClip(const Rect& designRect);
     void popClip();
     // The current clip; null when drawing is not limited.
     const Rect* clipRect() const { return clips_.empty() ? nullptr : &clips_.back(); }
+    // False when quads handed over are neither drawn nor counted: nodes whose quads cost real
+    // work (armatures) may leave them out.
+    virtual bool wantsQuads() const { return true; }
 
   protected:
     virtual void applyClip() {}
@@ -49,9 +55,12 @@ class Renderer {
     std::vector<Rect> clips_;
 };
 
-// Draws nothing; counts frames and quads so tests can see what the director drew.
+// Draws nothing; counts frames and quads so tests can see what the director drew. One made
+// with `countsQuads` false (a headless run without pictures) wants no quads at all.
 class NullRenderer : public Renderer {
   public:
+    explicit NullRenderer(bool countsQuads = true) : countsQuads_(countsQuads) {}
+    bool wantsQuads() const override { return countsQuads_; }
     void beginFrame() override {}
     void endFrame() override { ++frames_; }
     void drawQuads(const Texture*, BlendMode, const Vertex*, int quadCount) override {
@@ -61,6 +70,7 @@ class NullRenderer : public Renderer {
     unsigned quads() const { return quads_; }
 
   private:
+    bool countsQuads_;
     unsigned frames_ = 0;
     unsigned quads_ = 0;
 };

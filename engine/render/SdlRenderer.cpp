@@ -18,6 +18,25 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// Whether every texel has alpha `alpha`.
+bool allAlpha(const std::vector<uint8_t>& rgba, uint8_t alpha) {
+    for (size_t i = 3; i < rgba.size(); i += 4) {
+        if (rgba[i] != alpha)
+            return false;
+    }
+    return !rgba.empty();
+}
+
+// An upright rectangle (arranged by arrangeForSoftware) covering exactly as many pixels as the
+// texels it shows: the rectangle path then copies texels one to one, unscaled.
+bool isUnscaled(const SDL_Vertex q[4], QuadShape shape, TexelRegion region) {
+    const float w = std::fabs(q[1].position.x - q[3].position.x);
+    const float h = std::fabs(q[1].position.y - q[3].position.y);
+    const int across = shape == QuadShape::Turned ? region.height : region.width;
+    const int down = shape == QuadShape::Turned ? region.width : region.height;
+    return w == float(across) && h == float(down);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
@@ -56,6 +75,7 @@ void SdlRenderer::beginFrame() {
     batchTexture_ = nullptr;
     batchSdl_ = nullptr;
     batchIsCopy_ = false;
+    batchReplaces_ = false;
     if (!renderer_)
         return;
     updateScale();
@@ -89,6 +109,23 @@ void SdlRenderer::releaseIdleTextures() {
     std::erase_if(transposed_, idle);
 }
 
+uint32_t SdlRenderer::textureFormat() const {
+    // The software renderer blits a texture of its target's own layout with its quickest
+    // routines (a plain copy, SIMD blending); other renderers take the pictures as they are.
+    return software_ ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+void SdlRenderer::upload(SDL_Texture* sdl, const uint8_t* rgba, int width, int height) {
+    if (!software_) {
+        SDL_UpdateTexture(sdl, nullptr, rgba, width * 4);
+        return;
+    }
+    std::vector<uint8_t> converted(size_t(width) * size_t(height) * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, converted.data(), width * 4);
+    SDL_UpdateTexture(sdl, nullptr, converted.data(), width * 4);
+}
+
 SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     Uploaded& entry = uploaded_[texture.id()];
     entry.lastUsedFrame = frame_;
@@ -102,7 +139,7 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
     if (texture.pixels().empty())
         return entry.sdl;
     if (!entry.sdl) {
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.sdl = SDL_CreateTexture(renderer_, textureFormat(), SDL_TEXTUREACCESS_STATIC,
                                       texture.width(), texture.height());
         if (!entry.sdl) {
             log("SdlRenderer: cannot upload %s (%d x %d): %s", texture.path().c_str(),
@@ -112,10 +149,21 @@ SDL_Texture* SdlRenderer::prepare(const Texture& texture) {
         entry.width = texture.width();
         entry.height = texture.height();
     }
-    SDL_UpdateTexture(entry.sdl, nullptr, texture.pixels().data(), texture.width() * 4);
+    upload(entry.sdl, texture.pixels().data(), texture.width(), texture.height());
     SDL_SetTextureScaleMode(entry.sdl,
                             texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    entry.opaque = allAlpha(texture.pixels(), 255);
+    entry.invisible = allAlpha(texture.pixels(), 0);
     return entry.sdl;
+}
+
+void SdlRenderer::prepareTextures(const std::vector<Texture*>& textures) {
+    if (!renderer_)
+        return;
+    for (const Texture* texture : textures) {
+        if (texture)
+            prepare(*texture);
+    }
 }
 
 void SdlRenderer::drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
@@ -186,10 +234,11 @@ SDL_Vertex* SdlRenderer::appendQuads(int quadCount) {
     return vertices_.data() + base;
 }
 
-void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend,
-                             bool isCopy) {
+void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend, bool isCopy,
+                             bool replaces) {
     // Quads that end up on the same SDL texture with the same blend still share a call.
-    if (pendingQuads_ > 0 && sdl == batchSdl_ && blend == batchBlend_) {
+    if (pendingQuads_ > 0 && sdl == batchSdl_ && blend == batchBlend_ &&
+        replaces == batchReplaces_) {
         batchTexture_ = texture;
         batchIsCopy_ = isCopy;
         return;
@@ -199,21 +248,37 @@ void SdlRenderer::startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode
     batchSdl_ = sdl;
     batchBlend_ = blend;
     batchIsCopy_ = isCopy;
+    batchReplaces_ = replaces;
 }
 
 void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, const Vertex* corners) {
     SDL_Vertex q[4];
-    for (int i = 0; i < 4; ++i)
+    bool seeThrough = true, solid = true;
+    for (int i = 0; i < 4; ++i) {
         q[i] = toOutput(corners[i]);
+        seeThrough = seeThrough && corners[i].color.a == 0;
+        solid = solid && corners[i].color.a == 255;
+    }
+    // Blended or added at alpha 0, a quad changes no pixel.
+    if (seeThrough)
+        return;
     SDL_Texture* sdl = nullptr;
-    bool isCopy = false;
+    bool isCopy = false, replaces = false;
     if (texture) {
         sdl = prepare(*texture);
         if (!sdl)
             return;
-        if (arrangeForSoftware(q, texture->width(), texture->height()) == QuadShape::Turned) {
+        const Uploaded& entry = uploaded_[texture->id()];
+        if (entry.invisible)
+            return;
+        const QuadShape shape = arrangeForSoftware(q, texture->width(), texture->height());
+        if (shape != QuadShape::Slanted) {
             TexelRegion region = texelRegionOf(q, texture->width(), texture->height());
-            if (region.width > 0 && region.height > 0) {
+            // Blending an opaque texel at full alpha gives the texel: a plain copy is the same,
+            // as long as it samples the same texels (nearest when the picture is stretched).
+            replaces = blend == BlendMode::Normal && solid && entry.opaque &&
+                       (texture->isNearest() || isUnscaled(q, shape, region));
+            if (shape == QuadShape::Turned && region.width > 0 && region.height > 0) {
                 sdl = prepareTransposed(*texture, region);
                 if (!sdl)
                     return;
@@ -224,7 +289,7 @@ void SdlRenderer::drawSoftwareQuad(const Texture* texture, BlendMode blend, cons
     } else {
         arrangeForSoftware(q, 1, 1);
     }
-    startBatch(texture, sdl, blend, isCopy);
+    startBatch(texture, sdl, blend, isCopy, replaces);
     SDL_Vertex* out = appendQuads(1);
     std::copy(q, q + 4, out);
 }
@@ -237,7 +302,7 @@ SDL_Texture* SdlRenderer::prepareTransposed(const Texture& texture, TexelRegion 
         return entry.sdl;
     entry.version = texture.version();
     if (!entry.sdl) {
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        entry.sdl = SDL_CreateTexture(renderer_, textureFormat(), SDL_TEXTUREACCESS_STATIC,
                                       region.height, region.width);
         if (!entry.sdl)
             return nullptr;
@@ -245,7 +310,7 @@ SDL_Texture* SdlRenderer::prepareTransposed(const Texture& texture, TexelRegion 
         entry.height = region.width;
     }
     std::vector<uint8_t> pixels = transposedPixels(texture, region);
-    SDL_UpdateTexture(entry.sdl, nullptr, pixels.data(), region.height * 4);
+    upload(entry.sdl, pixels.data(), region.height, region.width);
     SDL_SetTextureScaleMode(entry.sdl,
                             texture.isNearest() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return entry.sdl;
@@ -293,7 +358,8 @@ void SdlRenderer::flush() {
         return;
     growIndices(pendingQuads_);
     if (batchSdl_)
-        SDL_SetTextureBlendMode(batchSdl_, sdlBlend(batchBlend_));
+        SDL_SetTextureBlendMode(batchSdl_,
+                                batchReplaces_ ? SDL_BLENDMODE_NONE : sdlBlend(batchBlend_));
     else
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batchBlend_));
     SDL_RenderGeometry(renderer_, batchSdl_, vertices_.data(), int(vertices_.size()),

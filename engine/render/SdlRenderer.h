@@ -18,6 +18,10 @@ namespace eng {
 // the renderer's whole output (exact fit). Quads keep their full affine shape
 // (SDL_RenderGeometry); consecutive quads of one texture and blend mode go out as one call.
 //
+// On SDL's software renderer, which fills every pixel itself, quads nobody would see (fully
+// transparent ones) are left out, and an opaque picture drawn upright at its own size over
+// whatever lies below is copied instead of blended, which gives the same pixels.
+//
 // Textures are uploaded on first use and again when their version changes; copies of textures
 // not drawn for a while are released. The SDL_Renderer must outlive this object; presenting the
 // frame is left to the owner of the window.
@@ -34,6 +38,7 @@ class SdlRenderer : public Renderer {
     void endFrame() override;
     void drawQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                    int quadCount) override;
+    void prepareTextures(const std::vector<Texture*>& textures) override;
     // Sends the pending quads now (endFrame does this too).
     void flush();
 
@@ -61,6 +66,8 @@ class SdlRenderer : public Renderer {
         uint64_t version = 0;
         int width = 0, height = 0;
         unsigned lastUsedFrame = 0;
+        // Every texel fully opaque, or every texel fully transparent.
+        bool opaque = false, invisible = false;
     };
 
     struct TransposedKey {
@@ -81,10 +88,14 @@ class SdlRenderer : public Renderer {
     void drawNearQuads(const Texture* texture, BlendMode blend, const Vertex* vertices,
                        int quadCount);
     SDL_Texture* prepare(const Texture& texture);
+    uint32_t textureFormat() const;
+    // Fills the SDL texture with RGBA pixels, converted to its format.
+    void upload(SDL_Texture* sdl, const uint8_t* rgba, int width, int height);
     SDL_Texture* prepareTransposed(const Texture& texture, TexelRegion region);
     SDL_Vertex toOutput(const Vertex& v) const;
     SDL_Vertex* appendQuads(int quadCount);
-    void startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend, bool isCopy);
+    void startBatch(const Texture* texture, SDL_Texture* sdl, BlendMode blend, bool isCopy,
+                    bool replaces = false);
     void drawSoftwareQuad(const Texture* texture, BlendMode blend, const Vertex* corners);
     void updateScale();
     void releaseIdleTextures();
@@ -101,6 +112,8 @@ class SdlRenderer : public Renderer {
     SDL_Texture* batchSdl_ = nullptr;
     BlendMode batchBlend_ = BlendMode::Normal;
     bool batchIsCopy_ = false;
+    // The batch replaces the pixels below instead of blending (opaque pictures only).
+    bool batchReplaces_ = false;
     // SDL's software renderer needs quads arranged for its exact rectangle path.
     bool software_ = false;
 

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 
@@ -20,6 +21,8 @@ void AppDelegate::applicationDidEnterBackground() {
     director.audio().pauseBackgroundMusic();
     director.audio().pauseAllEffects();
     eng::log(">>> STOP ANIMATION");
+    if (GNUserInfo::userInfo)
+        GNUserInfo::userInfo->writePending();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
@@ -30,4 +33,9 @@ void AppDelegate::applicationWillEnterForeground() {
         director.audio().resumeBackgroundMusic();
     director.audio().resumeAllEffects();
     eng::log(">>> START ANIMATION");
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (GNUserInfo::userInfo)
+        GNUserInfo::userInfo->writePending();
 }

@@ -10,6 +10,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/NumberText.h"
 #include "engine/data/Plist.h"
+#include "engine/director/Director.h"
 #include "game/data/GNCrypto.h"
 #include "game/data/GNUtil.h"
 #include "game/data/SaveCipherSettings.h"
@@ -92,6 +93,9 @@ eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string tem
 }
 
 GNUserInfo::~GNUserInfo() {
+    if (frameEndHook_ && eng::Director::exists())
+        eng::Director::shared().removeFrameEndHook(frameEndHook_);
+    writePending();
     eng::log("terminator");
 }
 
@@ -229,6 +233,21 @@ bool GNUserInfo::writeFile() {
     eng::log("%s", savePath.c_str());
     if (saveBlocked_)
         return false;
+    changed_ = true;
+    if (!frameEndHook_) {
+        // Several saves in one frame cost one write with its two syncs.
+        frameEndHook_ = eng::Director::shared().addFrameEndHook([this] { writePending(); });
+    }
+    return true;
+}
+
+bool GNUserInfo::writePending() {
+    if (saveBlocked_)
+        return false;
+    if (!changed_)
+        return true;
+    // A failed write is not retried every frame: the next save writes the whole dictionary.
+    changed_ = false;
     if (!eng::writePlistFile(savePath, dictionary))
         return false;
     // The file on disk is now this store's own.

@@ -7,14 +7,16 @@
 #include "engine/scene/Node.h"
 
 // The user data store: everything the game remembers between launches, kept in a property-list
-// dictionary that is written whole to "GameData.plist" in the writable directory after every
-// change. The numeric progress lives in three scrambled records ("Info0" coins, "Info12" ENV,
-// "Info11" ENR); a missing or damaged record rebuilds the data from the template
-// "UserGame.plist" and the defaults.
+// dictionary that is written whole to "GameData.plist" in the writable directory. The numeric
+// progress lives in three scrambled records ("Info0" coins, "Info12" ENV, "Info11" ENR); a
+// missing or damaged record rebuilds the data from the template "UserGame.plist" and the
+// defaults.
 //
-// Other parts of the game change the fields directly and then call updateENV() or updateENR(),
-// which save at once; the options panel changes "ControlType" in the dictionary and calls
-// writeFile().
+// Other parts of the game change the fields directly and then call updateENV() or updateENR();
+// the options panel changes "ControlType" in the dictionary and calls writeFile(). Each of these
+// marks the store changed, and the file is written once, at the end of the frame (a frame that
+// saves several times writes once). Before the process may end (the background, a host call
+// that can close the game, the end of the program) the game calls writePending().
 class GNUserInfo : public eng::Node {
   public:
     static constexpr int kFieldCount = 20;
@@ -41,9 +43,14 @@ class GNUserInfo : public eng::Node {
     // file the rebuild replaces is kept beside it first (as for an unreadable one, below); when
     // no copy can be kept the file is left alone and this session saves nothing.
     void resetInfo();
-    // Logs the save path and writes the whole dictionary to it atomically. False when the file
-    // could not be written (the old one is then left whole).
+    // Logs the save path and marks the dictionary for writing at the end of the frame. False
+    // when this session cannot save (see resetInfo).
     bool writeFile();
+    // Writes the whole dictionary atomically now if it changed since it was last written. False
+    // when the file could not be written (the old one is then left whole and the next save
+    // tries again).
+    bool writePending();
+    bool hasPendingChanges() const { return changed_; }
     void updateENV();
     void updateENR();
     void getENV();
@@ -91,6 +98,10 @@ class GNUserInfo : public eng::Node {
     void storeListRecord(const char* key, const int* fields);
     void rebuildUnlessRebuilding(const char* reason);
 
+    // Set by every save until the file is written.
+    bool changed_ = false;
+    // The director's frame-end hook that writes the changes; 0 before the first save.
+    int frameEndHook_ = 0;
     // Set while a damaged save file could not be set aside: it is then never overwritten.
     bool saveBlocked_ = false;
     // Nesting of resetInfo, so a record read during a rebuild cannot start another rebuild.

@@ -166,6 +166,8 @@ class PlayLayer : public eng::Layer {
     void openPauseScreen();
     void menuCallBack(eng::Object* sender);
     void popScene();
+    // Writes the pending save, then asks the host to close the game.
+    void closeGame();
     // The host sends the application to the background / brings it back.
     void pauseNative();
     void resumeNative();

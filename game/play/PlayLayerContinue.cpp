@@ -120,6 +120,8 @@ void PlayLayer::continueMenuCallBack(eng::Object* sender) {
         // grant; decline waits for the answer. A host that cannot show the advertisement leaves
         // decline usable, so the player is never stuck.
         setContinueButtonUsable(0, !hostHasMethod("JavaADShow", "()V"));
+        // The pending advertisement is on disk before the host may end the process for it.
+        userInfo->writePending();
         hostCall("JavaADShow", "()V");
         if (door && animation) {
             if (eng::Ref<eng::Animate> close = animation->getAnimate("CEF-DoorClose", 1))

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "game/data/GNGameInfo.h"
+#include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
 #include "game/host/Host.h"
 #include "game/online/PiggyGiveCoin.h"
@@ -183,7 +184,7 @@ void PlayLayer::popScene() {
             overlayList.pop_back();
             results->menuCallBack(results->homeButton.get());
         } else {
-            hostCall("JavaCloseGame", "()V");
+            closeGame();
         }
         return;
     }
@@ -192,6 +193,12 @@ void PlayLayer::popScene() {
             openPauseScreen();
         return;
     }
+    closeGame();
+}
+
+void PlayLayer::closeGame() {
+    // The host may end the process on this call: what the game saved must be on disk first.
+    userInfo->writePending();
     hostCall("JavaCloseGame", "()V");
 }
 

@@ -126,6 +126,8 @@ void PlayLayer::boostMenuCallBack(eng::Object*) {
     userInfo->updateENR();
     userInfo->updateENV();
     isAdvertAwaited = true;
+    // The pending advertisement is on disk before the host may end the process for it.
+    userInfo->writePending();
     hostCall("JavaADShow", "()V");
     PlayEfSound("Button.mp3");
 }

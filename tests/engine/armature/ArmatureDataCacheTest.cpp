@@ -48,6 +48,43 @@ TEST_F(ArmatureDataCacheTest, AddingAFileAddsItsDataAndSheetsOnce) {
     EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(ArmatureDataCacheTest, AFileAddedAgainUnchangedIsNotParsedAgain) {
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    const Ref<eng::ArmatureData> first = cache().armatureData("Chain");
+    cache().removeArmatureFileInfo("chain.ExportJson");
+    EXPECT_FALSE(hasFrame("arm.png"));
+    // Unchanged on disk: the data read before, its sheets loaded again.
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    EXPECT_EQ(cache().armatureData("Chain"), first.get());
+    EXPECT_TRUE(hasFrame("arm.png"));
+    cache().removeArmatureFileInfo("chain.ExportJson");
+
+    // Changed on disk: read again.
+    std::string renamed = kChainExportJson;
+    renamed.replace(renamed.find("\"Chain\""), 7, "\"Other\"");
+    writeFile("chain.ExportJson", renamed);
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    EXPECT_FALSE(cache().armatureData("Chain"));
+    EXPECT_TRUE(cache().armatureData("Other"));
+    cache().removeArmatureFileInfo("chain.ExportJson");
+
+    // A text with problems is read again each time, so its lines are logged each time.
+    writeFile("odd.ExportJson", R"({"armature_data": [{"name": "Odd", "version": "new"}]})");
+    for (int i = 0; i < 2; ++i) {
+        clearLog();
+        ASSERT_TRUE(cache().addArmatureFileInfo("odd.ExportJson"));
+        EXPECT_TRUE(logged("armature_data[0].version: expected a number, found string"));
+        cache().removeArmatureFileInfo("odd.ExportJson");
+    }
+    // Removing everything forgets what was read.
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    const Ref<eng::ArmatureData> other = cache().armatureData("Other");
+    cache().removeAll();
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    ASSERT_TRUE(cache().armatureData("Other"));
+    EXPECT_NE(cache().armatureData("Other"), other.get());
+}
+
 TEST_F(ArmatureDataCacheTest, RemovingAFileLeavesMadeArmaturesWhole) {
     ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
     Ref<Armature> a = Armature::create("Chain");

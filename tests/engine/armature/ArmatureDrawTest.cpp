@@ -65,6 +65,26 @@ TEST_F(ArmatureDrawTest, AnArmatureOfOneSheetIsOneDrawCall) {
     EXPECT_EQ(sdl.quadsLastFrame(), 20u);
 }
 
+TEST_F(ArmatureDrawTest, ARendererThatWantsNoQuadsGetsNoneButTheArmatureStillMeasures) {
+    struct Blind : RecordingRenderer {
+        bool wantsQuads() const override { return false; }
+    };
+    ASSERT_TRUE(eng::test::writeSyntheticArmature(path(""), "Many", 1, 20, 4));
+    Ref<Armature> a = load("Many.ExportJson", "Many");
+    ASSERT_TRUE(a);
+    a->getAnimation()->play("run");
+    a->update(7 / 60.0f);
+    const eng::Size measured = a->contentSize();
+    Blind blind;
+    blind.beginFrame();
+    a->visit(blind, eng::Affine::identity(), 255, eng::Color3::white());
+    EXPECT_EQ(blind.quadCount(), 0);
+    EXPECT_EQ(a->contentSize(), measured);
+    EXPECT_GT(measured.width, 0);
+    EXPECT_TRUE(eng::NullRenderer().wantsQuads()) << "a counting null renderer still wants them";
+    EXPECT_FALSE(eng::NullRenderer(false).wantsQuads());
+}
+
 TEST_F(ArmatureDrawTest, PicturesArePlacedByPivotSkinBoneAndNode) {
     Ref<Armature> a = chain();
     ASSERT_TRUE(a);

@@ -256,6 +256,44 @@ TEST_F(SdlRendererTest, BlendModesTintAndOpacity) {
     EXPECT_EQ(renderer_->drawCallsLastFrame(), 3);
 }
 
+// Quads nobody sees are left out; an opaque picture, stretched or not, tinted or not, gives the
+// pixels blending it would.
+TEST_F(SdlRendererTest, InvisibleQuadsAreLeftOutAndOpaquePicturesKeepTheirPixels) {
+    open(16, 16, {8, 8});
+    Ref<eng::Scene> scene = eng::Scene::create();
+    Ref<Sprite> floor = at(solid(4, 4, {10, 200, 30, 255}), 0, 0);
+    floor->setScale(2);  // stretched, nearest
+    scene->addChild(floor);
+    Ref<Sprite> tinted = at(solid(2, 2, {200, 200, 200, 255}), 4, 4);
+    tinted->setColor({255, 128, 0});
+    scene->addChild(tinted);
+    scene->addChild(at(solid(8, 8, {255, 255, 255, 0}), 0, 0));  // every texel transparent
+    Ref<Sprite> faded = at(solid(8, 8, kRed), 0, 0);
+    faded->setOpacity(0);
+    scene->addChild(faded);
+    Ref<Sprite> glass = at(solid(2, 2, {0, 0, 255, 128}), 0, 6);
+    scene->addChild(glass);
+    eng::RendererPixels p = frame(*scene);
+    EXPECT_EQ(renderer_->quadsLastFrame(), 3u);
+    EXPECT_EQ(pixelAt(p, 1, 13), (Color4{10, 200, 30, 255}));
+    EXPECT_EQ(pixelAt(p, 15, 15), (Color4{10, 200, 30, 255}));
+    EXPECT_EQ(pixelAt(p, 9, 5), (Color4{200, 100, 0, 255}));
+    Color4 mixed = pixelAt(p, 1, 1);  // half-transparent blue over the floor
+    EXPECT_NEAR(mixed.b, 143, 2);
+    EXPECT_NEAR(mixed.g, 100, 2);
+}
+
+TEST_F(SdlRendererTest, TexturesPreparedAheadAreUploadedBeforeTheirFirstFrame) {
+    open(4, 4, {4, 4});
+    Ref<Texture> a = solid(4, 4, kRed), b = solid(2, 2, kBlack);
+    renderer_->prepareTextures({a.get(), b.get(), nullptr});
+    EXPECT_EQ(renderer_->uploadedTextureCount(), 2u);
+    Ref<eng::Scene> scene = eng::Scene::create();
+    scene->addChild(at(a, 0, 0));
+    EXPECT_EQ(pixelAt(frame(*scene), 2, 2), kRed);
+    EXPECT_EQ(renderer_->uploadedTextureCount(), 2u);
+}
+
 TEST_F(SdlRendererTest, ChangedPixelsAreUploadedAgainAndIdleCopiesReleased) {
     open(4, 4, {4, 4});
     Ref<Texture> t = solid(4, 4, kRed);

@@ -4,10 +4,12 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/data/Files.h"
 #include "engine/data/Plist.h"
+#include "engine/director/Director.h"
 #include "game/data/GNCrypto.h"
 #include "game/data/SaveCipherSettings.h"
 #include "tests/engine/data/TempDir.h"
@@ -62,8 +64,14 @@ class UserInfoStore : public testing::Test {
         ASSERT_TRUE(eng::writePlistFile(savePath(), save));
     }
 
+    // The save file as the end of the current frame leaves it (the store writes it then).
+    static void endFrame() { eng::Director::shared().tick(0); }
+    std::string savedText() const {
+        endFrame();
+        return dir.read("GameData.plist");
+    }
     eng::Value savedFile() const {
-        eng::PlistReadResult r = eng::readPlist(dir.read("GameData.plist"));
+        eng::PlistReadResult r = eng::readPlist(savedText());
         EXPECT_TRUE(r) << r.error;
         return r ? *r.value : eng::Value();
     }
@@ -195,7 +203,7 @@ TEST_F(UserInfoStore, EveryRebuildKeepsTheReplacedFileBesideIt) {
             save.erase(c.key);
         }
         writeSave(save);
-        const std::string before = dir.read("GameData.plist");
+        const std::string before = savedText();
         log.clear();
         eng::Ref<GNUserInfo> u = open();
         ASSERT_TRUE(u);
@@ -215,17 +223,17 @@ TEST_F(UserInfoStore, EveryRebuildKeepsTheReplacedFileBesideIt) {
     eng::Value save = saveWith(812, kDefaultEnv, kDefaultEnr);
     save.erase("Info11");
     writeSave(save);
-    const std::string before = dir.read("GameData.plist");
+    const std::string before = savedText();
     eng::Ref<GNUserInfo> u = open();
     EXPECT_TRUE(log.containsText("no copy could be kept"));
-    EXPECT_EQ(dir.read("GameData.plist"), before);
+    EXPECT_EQ(savedText(), before);
 }
 
 TEST_F(UserInfoStore, NoSingleByteFlipLosesTheSaveSilently) {
     Fields env = withField(withField(kDefaultEnv, 1, 57), 18, 99);
     Fields enr = withField(withField(kDefaultEnr, 11, 17), 17, 3600);
     writeSave(saveWith(1234, env, enr));
-    const std::string good = dir.read("GameData.plist");
+    const std::string good = savedText();
     int rebuilt = 0;
     for (size_t i = 0; i < good.size(); ++i) {
         std::filesystem::remove_all(dir.path());
@@ -452,7 +460,7 @@ TEST_F(UserInfoStore, UnreadableSaveIsNeverReplacedWithoutACopy) {
     u->env[1] = 5;
     u->updateENV();
     EXPECT_FALSE(u->writeFile());
-    EXPECT_EQ(dir.read("GameData.plist"), damaged);
+    EXPECT_EQ(savedText(), damaged);
     EXPECT_EQ(dir.entryCount(), 1u);
 }
 
@@ -465,6 +473,44 @@ TEST_F(UserInfoStore, ShortRecordsCountMissingElementsAsZero) {
     EXPECT_EQ(envOf(*u), (Fields{10, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0}));
     EXPECT_EQ(enrOf(*u), withField(kZeros, 0, 4));
     EXPECT_FALSE(log.containsText("Null"));
+}
+
+TEST_F(UserInfoStore, SavesOfAFrameAreWrittenOnceAtItsEnd) {
+    eng::Ref<GNUserInfo> u = open();
+    endFrame();
+    // A second name for the file on disk: an atomic write replaces the file, and the link count
+    // drops back to one.
+    const std::string probe = dir.file("probe");
+    std::filesystem::create_hard_link(savePath(), probe);
+    auto replaced = [&] { return std::filesystem::hard_link_count(savePath()) == 1; };
+
+    LogCapture log;
+    u->env[1] = 40;
+    u->updateENV();
+    u->updateCoin(5);
+    u->updateENR();
+    EXPECT_FALSE(replaced()) << "written before the frame ended";
+    EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), savePath()), 3)
+        << "each save still logs the path";
+    endFrame();
+    EXPECT_TRUE(replaced());
+    EXPECT_EQ(decodeList(savedFile(), "Info12")[1], 40);
+    EXPECT_EQ(decodeCoin(savedFile()), "305" + kMarker + "503");
+
+    // A frame without saves writes nothing; writePending writes at once, and only what waits.
+    std::filesystem::remove(probe);
+    std::filesystem::create_hard_link(savePath(), probe);
+    endFrame();
+    EXPECT_FALSE(replaced());
+    EXPECT_TRUE(u->writePending());
+    EXPECT_FALSE(replaced());
+    u->env[1] = 41;
+    u->updateENV();
+    EXPECT_TRUE(u->writePending());
+    EXPECT_TRUE(replaced());
+    EXPECT_EQ(decodeList(eng::readPlist(dir.read("GameData.plist")).value.value_or(eng::Value()),
+                         "Info12")[1],
+              41);
 }
 
 TEST_F(UserInfoStore, CoinsNeverGoBelowZero) {
@@ -502,6 +548,8 @@ TEST(UserInfoShared, SharedStoreUsesTheWritableDirectory) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(GNUserInfo::sharedUserInfo(), shared);
     EXPECT_EQ(shared->savePath, dir.file("GameData.plist"));
+    // The first start's save is written at the end of its frame.
+    eng::Director::shared().tick(0);
     EXPECT_TRUE(std::filesystem::exists(dir.file("GameData.plist")));
     EXPECT_EQ(shared->coin, 300);
 }

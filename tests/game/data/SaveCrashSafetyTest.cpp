@@ -46,6 +46,7 @@ Outcome saveInChild(const std::string& dir, rlim_t bytes, Limit limit) {
         eng::Ref<GNUserInfo> u = GNUserInfo::create(dir, templatePath());
         u->env[1] = kNewBest;
         u->updateENV();
+        u->writePending();
         ::_exit(0);
     }
     Outcome out;

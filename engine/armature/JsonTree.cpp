@@ -1,0 +1,240 @@
+#include "engine/armature/JsonTree.h"
+
+#include <simdjson.h>
+#include <nlohmann/json.hpp>
+
+#include <cstring>
+
+namespace eng::exportjson {
+namespace {
+
+// The parsers' values seen through one interface, so one builder serves both.
+struct FastValue {
+    simdjson::dom::element e;
+
+    Json::Type type() const {
+        switch (e.type()) {
+            case simdjson::dom::element_type::ARRAY:
+                return Json::Type::Array;
+            case simdjson::dom::element_type::OBJECT:
+                return Json::Type::Object;
+            case simdjson::dom::element_type::INT64:
+            case simdjson::dom::element_type::UINT64:
+            case simdjson::dom::element_type::DOUBLE:
+                return Json::Type::Number;
+            case simdjson::dom::element_type::STRING:
+                return Json::Type::String;
+            case simdjson::dom::element_type::BOOL:
+                return Json::Type::Boolean;
+            case simdjson::dom::element_type::NULL_VALUE:
+                break;
+        }
+        return Json::Type::Null;
+    }
+    double number() const {
+        double v = 0;
+        // The type was asked first: the conversion cannot fail.
+        return e.get_double().get(v) ? decltype(v)() : v;
+    }
+    bool boolean() const {
+        bool v = false;
+        // The type was asked first: the conversion cannot fail.
+        return e.get_bool().get(v) ? decltype(v)() : v;
+    }
+    std::string_view string() const {
+        std::string_view v;
+        // The type was asked first: the conversion cannot fail.
+        return e.get_string().get(v) ? decltype(v)() : v;
+    }
+    simdjson::dom::array array() const {
+        simdjson::dom::array v;
+        // The type was asked first: the conversion cannot fail.
+        return e.get_array().get(v) ? decltype(v)() : v;
+    }
+    simdjson::dom::object object() const {
+        simdjson::dom::object v;
+        // The type was asked first: the conversion cannot fail.
+        return e.get_object().get(v) ? decltype(v)() : v;
+    }
+    size_t size() const {
+        return e.type() == simdjson::dom::element_type::ARRAY ? array().size() : object().size();
+    }
+    template <class Visit>
+    void forEachElement(Visit&& visit) const {
+        for (simdjson::dom::element item : array())
+            visit(std::string_view(), FastValue{item});
+    }
+    template <class Visit>
+    void forEachMember(Visit&& visit) const {
+        for (simdjson::dom::key_value_pair member : object())
+            visit(member.key, FastValue{member.value});
+    }
+};
+
+struct FullValue {
+    const nlohmann::json* j;
+
+    Json::Type type() const {
+        if (j->is_array())
+            return Json::Type::Array;
+        if (j->is_object())
+            return Json::Type::Object;
+        if (j->is_number())
+            return Json::Type::Number;
+        if (j->is_string())
+            return Json::Type::String;
+        if (j->is_boolean())
+            return Json::Type::Boolean;
+        return Json::Type::Null;
+    }
+    double number() const { return j->get<double>(); }
+    bool boolean() const { return j->get<bool>(); }
+    std::string_view string() const { return j->get_ref<const std::string&>(); }
+    size_t size() const { return j->size(); }
+    template <class Visit>
+    void forEachElement(Visit&& visit) const {
+        for (const nlohmann::json& item : *j)
+            visit(std::string_view(), FullValue{&item});
+    }
+    template <class Visit>
+    void forEachMember(Visit&& visit) const {
+        for (auto it = j->begin(); it != j->end(); ++it)
+            visit(std::string_view(it.key()), FullValue{&it.value()});
+    }
+};
+
+// A UTF-8 encoded UTF-16 surrogate (ED A0..BF): valid input never holds one, but the fast
+// parser turns a lone escaped low surrogate ("\uDC00") into one where the full parser refuses
+// the text.
+bool holdsSurrogate(std::string_view s) {
+    for (size_t i = 0; (i = s.find('\xED', i)) != std::string_view::npos; ++i) {
+        if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+struct JsonTree::Parsers {
+    simdjson::dom::parser fast;
+    nlohmann::json full;
+};
+
+const char* Json::typeName() const {
+    switch (type_) {
+        case Type::Null:
+            return "null";
+        case Type::Boolean:
+            return "boolean";
+        case Type::Number:
+            return "number";
+        case Type::String:
+            return "string";
+        case Type::Array:
+            return "array";
+        case Type::Object:
+            return "object";
+    }
+    return "null";
+}
+
+size_t Json::size() const {
+    if (type_ == Type::Array || type_ == Type::Object)
+        return count_;
+    return type_ == Type::Null ? 0 : 1;
+}
+
+const Json* Json::find(std::string_view key) const {
+    if (type_ != Type::Object)
+        return nullptr;
+    // A repeated key means its last value, as the full parser reads it.
+    for (size_t i = count_; i-- > 0;) {
+        const Json& member = items_[i];
+        if (member.keyLength_ == key.size() &&
+            std::memcmp(member.key_, key.data(), key.size()) == 0)
+            return &member;
+    }
+    return nullptr;
+}
+
+JsonTree::JsonTree() : parsers_(std::make_unique<Parsers>()) {}
+JsonTree::~JsonTree() = default;
+
+// Breadth first, so that the elements of each array and object are laid side by side and a
+// deeply nested text needs no deep recursion.
+template <class Source>
+void JsonTree::build(const Source& root) {
+    nodes_.assign(1, Json());
+    std::vector<std::pair<Source, size_t>> pending{{root, 0}};
+    for (size_t p = 0; p < pending.size(); ++p) {
+        const Source value = pending[p].first;
+        const size_t at = pending[p].second;
+        Json::Type type = value.type();
+        nodes_[at].type_ = type;
+        switch (type) {
+            case Json::Type::Null:
+                break;
+            case Json::Type::Boolean:
+                nodes_[at].boolean_ = value.boolean();
+                break;
+            case Json::Type::Number:
+                nodes_[at].number_ = value.number();
+                break;
+            case Json::Type::String: {
+                std::string_view s = value.string();
+                nodes_[at].text_ = s.data();
+                nodes_[at].length_ = uint32_t(s.size());
+                break;
+            }
+            case Json::Type::Array:
+            case Json::Type::Object: {
+                nodes_[at].first_ = nodes_.size();
+                nodes_[at].count_ = uint32_t(value.size());
+                auto add = [&](std::string_view key, const Source& item) {
+                    size_t index = nodes_.size();
+                    Json& node = nodes_.emplace_back();
+                    node.key_ = key.data();
+                    node.keyLength_ = uint32_t(key.size());
+                    pending.emplace_back(item, index);
+                };
+                if (type == Json::Type::Array)
+                    value.forEachElement(add);
+                else
+                    value.forEachMember(add);
+                break;
+            }
+        }
+    }
+    for (Json& node : nodes_) {
+        if (node.type_ == Json::Type::Array || node.type_ == Json::Type::Object)
+            node.items_ = nodes_.data() + node.first_;
+    }
+}
+
+bool JsonTree::parse(std::string_view text, std::string& error) {
+    simdjson::dom::element root;
+    if (!parsers_->fast.parse(text.data(), text.size()).get(root)) {
+        build(FastValue{root});
+        bool surrogate = false;
+        for (const Json& node : nodes_) {
+            surrogate = surrogate || holdsSurrogate({node.key_, node.keyLength_}) ||
+                        (node.isString() && holdsSurrogate(node.string()));
+        }
+        if (!surrogate)
+            return true;
+    }
+    // What the fast parser refuses (integers beyond 64 bits, nesting beyond its depth, damage)
+    // goes through the full parser, whose verdict and message stand.
+    try {
+        parsers_->full = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double
+        error = e.what();
+        nodes_.assign(1, Json());
+        return false;
+    }
+    build(FullValue{&parsers_->full});
+    return true;
+}
+
+}  // namespace eng::exportjson
