@@ -65,7 +65,7 @@ class BenchGame {
             d.handleTouches(eng::TouchPhase::Ended, {{7, d.convertToWindow(*finger_)}});
             finger_.reset();
         }
-        if (std::optional<eng::Vec2> p = player_.step(1.0 / 60, _gPlayLayer)) {
+        if (std::optional<eng::Vec2> p = player_.step(1.0 / 60, PlayProbe(_gPlayLayer))) {
             d.handleTouches(eng::TouchPhase::Began, {{7, d.convertToWindow(*p)}});
             finger_ = p;
         }
@@ -228,7 +228,6 @@ void BM_ResultsSnapshot(benchmark::State& state) {
     DrawnGame drawn(state);
     if (!drawn)
         return;
-    eng::SdlRenderer& renderer = *drawn.picture.renderer;
     eng::Ref<FinishLayer> results = FinishLayer::create();
     _gPlayLayer->addChild(results, 32);
     eng::Director::shared().tick(0.5f);

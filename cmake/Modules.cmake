@@ -1,5 +1,8 @@
 # Each test folder (tests/engine/<module>, tests/game/<module>, tests/tools/<module>, tests/desktop)
 # becomes one GoogleTest executable named after it, so adding a test file needs no change here.
+# CTest runs each executable once, as one test: the cases share the process and its start-up
+# (the asset pack, the sanitizer runtime) instead of paying it once each; a failing run lists its
+# failed cases at the end of its output. One case runs with `--gtest_filter=Suite.Case`.
 function(quorvel_test_folder folder prefix)
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(NOT sources)
@@ -13,6 +16,6 @@ function(quorvel_test_folder folder prefix)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QUORVEL_ASSETS=${QUORVEL_ASSET_DIR}")
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "QUORVEL_ASSETS=${QUORVEL_ASSET_DIR}")
 endfunction()

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-#include "game/actors/Hero.h"
-#include "game/data/Globals.h"
-#include "game/online/PiggyPannel.h"
-#include "game/online/RankTable.h"
-#include "game/play/PlayLayer.h"
-#include "game/screens/FinishLayer.h"
-#include "game/screens/MessageBoxBig.h"
-
 namespace {
 constexpr double kQuickest = 0.1;
 constexpr double kShortest = 0.15;
@@ -24,49 +16,41 @@ constexpr unsigned kSeedSalt = 0x9e3779b9u;
 // The message-box row that invites a login to the reward service.
 constexpr int kLoginInvitationRow = 14;
 
+// The calls, numbered as the game numbers them: the left door, the right door, down.
+constexpr int kLeft = 3, kRight = 4, kDown = 5;
+
 eng::Vec2 pointFor(int type) {
     switch (type) {
-        case 3:
+        case kLeft:
             return {110, 300};
-        case 4:
+        case kRight:
             return {530, 300};
         default:
             return {320, 300};
     }
 }
 
-int rightType(const Hero& hero) {
-    return hero.kind == 0 ? 3 : hero.kind == 1 ? 4 : 5;
-}
 }  // namespace
 
 Autoplayer::Autoplayer(double accuracy, unsigned seed)
     : accuracy_(std::clamp(accuracy, 0.0, 1.0)), gen_(seed ^ kSeedSalt) {}
 
-std::optional<eng::Vec2> Autoplayer::centreOf(const eng::Node* node) {
-    if (!node)
-        return std::nullopt;
-    const eng::Size size = node->contentSize();
-    return node->convertToWorldSpace({size.width / 2, size.height / 2});
-}
-
-std::optional<eng::Vec2> Autoplayer::answerOffer(const PlayLayer& play) {
-    const eng::MenuItem* decline = play.continueButtons[0].get();
-    const eng::MenuItem* watch = play.continueButtons[1].get();
+std::optional<eng::Vec2> Autoplayer::answerOffer(const PlayProbe& play) {
+    const std::optional<PlayProbe::Button> decline = play.continueDecline();
+    const std::optional<PlayProbe::Button> watch = play.continueWatch();
     // Nothing is pressed while the advertisement is awaited, nor a button that does not act.
-    if (!decline || !watch || play.isAdvertAwaited || play.isContinuing || !decline->isEnabled())
+    if (!decline || !watch || play.advertAwaited() || play.continuing() || !decline->enabled)
         return std::nullopt;
     // A person reads the offer first; most take the continue, and decline once it has failed.
     wait_ = uniform(0.5, 1.5);
-    const bool takes = watch->isEnabled() && uniform(0, 1) < 0.7;
+    const bool takes = watch->enabled && uniform(0, 1) < 0.7;
     ++taps_;
-    return centreOf(takes ? watch : decline);
+    return takes ? watch->centre : decline->centre;
 }
 
-std::optional<eng::Vec2> Autoplayer::leaveResults(const PlayLayer& play) {
-    const auto* results = dynamic_cast<const FinishLayer*>(play.finishLayer);
-    if (!results || !results->isVisible() || !results->homeButton ||
-        !results->homeButton->isEnabled())
+std::optional<eng::Vec2> Autoplayer::leaveResults(const PlayProbe& play) {
+    const std::optional<PlayProbe::Button> home = play.resultsHome();
+    if (!home || !home->enabled)
         return std::nullopt;
     if (!resultsSeen_) {
         // A moment to look at the score before going home.
@@ -77,20 +61,16 @@ std::optional<eng::Vec2> Autoplayer::leaveResults(const PlayLayer& play) {
     resultsSeen_ = false;
     wait_ = uniform(0.8, 1.5);
     ++taps_;
-    return centreOf(results->homeButton.get());
+    return home->centre;
 }
 
-std::optional<eng::Vec2> Autoplayer::answerMessage(const PlayLayer& play) {
-    const MessageBoxBig* box = nullptr;
-    for (const auto& child : play.children()) {
-        if (const auto* found = dynamic_cast<const MessageBoxBig*>(child.get()))
-            box = found;
-    }
+std::optional<eng::Vec2> Autoplayer::answerMessage(const PlayProbe& play) {
+    const std::optional<PlayProbe::MessageBox> box = play.messageBox();
     if (!box)
         return std::nullopt;
-    const eng::MenuItem* ok = box->buttons[1].get();
-    const eng::MenuItem* cancel = box->buttons[0].get();
-    if (!ok || !ok->isEnabled()) {
+    const std::optional<PlayProbe::Button>& ok = box->ok;
+    const std::optional<PlayProbe::Button>& cancel = box->cancel;
+    if (!ok || !ok->enabled) {
         // Closing: wait until it is gone.
         wait_ = 0.2;
         return eng::Vec2{-1, -1};
@@ -106,17 +86,16 @@ std::optional<eng::Vec2> Autoplayer::answerMessage(const PlayLayer& play) {
     // The login invitation is taken; other choices (update offers, retries) are declined and
     // notices acknowledged.
     const bool declines =
-        box->row != kLoginInvitationRow && cancel && cancel->isEnabled() && cancel->isVisible();
-    return centreOf(declines ? cancel : ok);
+        box->row != kLoginInvitationRow && cancel && cancel->enabled && cancel->visible;
+    return declines ? cancel->centre : ok->centre;
 }
 
-std::optional<eng::Vec2> Autoplayer::closeRanking(const PlayLayer& play) {
-    const RankTable* table = play.rankTable;
+std::optional<eng::Vec2> Autoplayer::closeRanking(const PlayProbe& play) {
+    const std::optional<PlayProbe::RankingTable> table = play.rankingTable();
     if (!table)
         return std::nullopt;
     // Sliding in, or waiting for a coin reward: nothing to press yet.
-    if (!table->backButton || table->content->positionY() > 31 ||
-        table->numberOfRunningActions() > 0) {
+    if (!table->back || !table->settled) {
         wait_ = 0.2;
         return eng::Vec2{-1, -1};
     }
@@ -128,15 +107,15 @@ std::optional<eng::Vec2> Autoplayer::closeRanking(const PlayLayer& play) {
     rankingSeen_ = false;
     wait_ = uniform(0.5, 1.0);
     ++taps_;
-    return centreOf(table->backButton.get());
+    return table->back->centre;
 }
 
-std::optional<eng::Vec2> Autoplayer::askForLogin(const PlayLayer& play) {
-    const PiggyPannel* piggy = play.piggyPannel;
-    if (loginAsked_ || !_gIsDonPushAvail || _gIsDonPush || !piggy || !piggy->isShown ||
-        !piggy->piggyButton || !piggy->piggyButton->isEnabled())
+std::optional<eng::Vec2> Autoplayer::askForLogin(const PlayProbe& play) {
+    const std::optional<PlayProbe::Piggy> piggy = play.piggy();
+    if (loginAsked_ || !PlayProbe::serviceAvailable() || PlayProbe::loggedIn() || !piggy ||
+        !piggy->button || !piggy->button->enabled)
         return std::nullopt;
-    if (piggy->slideNode && piggy->slideNode->numberOfRunningActions() > 0) {
+    if (!piggy->settled) {
         // Still sliding in.
         wait_ = 0.2;
         return eng::Vec2{-1, -1};
@@ -146,59 +125,59 @@ std::optional<eng::Vec2> Autoplayer::askForLogin(const PlayLayer& play) {
     loginAsked_ = true;
     wait_ = uniform(0.5, 1.0);
     ++taps_;
-    return centreOf(piggy->piggyButton.get());
+    return piggy->button->centre;
 }
 
 double Autoplayer::uniform(double lo, double hi) {
     return std::uniform_real_distribution<double>(lo, hi)(gen_);
 }
 
-double Autoplayer::nextWait(const PlayLayer& play) {
+double Autoplayer::nextWait(const PlayProbe& play) {
     double wait = uniform(kShortest, kLongest);
-    double budget = play.isStarted ? play.timeLeft : kLongest;
-    if (const Hero* urgent = play.warningHero) {
+    double budget = play.started() ? play.timeLeft() : kLongest;
+    if (const std::optional<PlayProbe::Urgent> urgent = play.urgent()) {
         // Everyone before the urgent character must pass before its clock runs out.
         const int taps = std::max(urgent->queueIndex, 0) + 1;
-        budget = std::min(budget, double(play.warningTimeLeft) / taps);
+        budget = std::min(budget, double(urgent->timeLeft) / taps);
     }
     return std::max(kQuickest, std::min(wait, budget * kMargin));
 }
 
-std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayLayer* play) {
+std::optional<eng::Vec2> Autoplayer::step(double dt, const PlayProbe& play) {
     wait_ -= dt;
     if (pending_ && play) {
         // The tap has landed: the new front character's clock decides the pause.
         pending_ = false;
-        wait_ = nextWait(*play);
+        wait_ = nextWait(play);
     }
     if (!play || wait_ > 0)
         return std::nullopt;
     // What lies on top is answered first; a point off the screen means "wait, tap nothing".
     for (auto answer : {&Autoplayer::answerMessage, &Autoplayer::closeRanking}) {
-        if (std::optional<eng::Vec2> p = (this->*answer)(*play))
+        if (std::optional<eng::Vec2> p = (this->*answer)(play))
             return p->x < 0 ? std::nullopt : p;
     }
-    if (play->finishLayer)
-        return leaveResults(*play);
-    if (play->isFailing)
-        return answerOffer(*play);
-    if (play->isPaused || play->isTitleLeaving)
+    if (play.resultsUp())
+        return leaveResults(play);
+    if (play.failing())
+        return answerOffer(play);
+    if (play.paused() || play.titleLeaving())
         return std::nullopt;
-    if (!play->isTitleGone) {
-        if (std::optional<eng::Vec2> p = askForLogin(*play))
+    if (!play.titleGone()) {
+        if (std::optional<eng::Vec2> p = askForLogin(play))
             return p->x < 0 ? std::nullopt : p;
         wait_ = uniform(0.4, 0.9);
         ++taps_;
         // Below the title picture, clear of the boost button in the middle of the screen.
         return eng::Vec2{320, 700};
     }
-    const Hero* front = play->queue[0];
+    const std::optional<PlayProbe::Front> front = play.front();
     if (!front)
         return std::nullopt;
-    const int right = rightType(*front);
+    const int right = front->rightDecision;
     int type = right;
     if (uniform(0, 1) >= accuracy_) {
-        const int others[2] = {right == 3 ? 4 : 3, right == 5 ? 4 : 5};
+        const int others[2] = {right == kLeft ? kRight : kLeft, right == kDown ? kRight : kDown};
         type = others[gen_() % 2];
     }
     // The pause is chosen once the next character is at the front, so it sees that clock.

@@ -320,7 +320,7 @@ void Session::autoplay() {
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
-    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, _gPlayLayer)) {
+    if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, PlayProbe(_gPlayLayer))) {
         touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
         autoTouch_ = p;
     }

@@ -94,8 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     {
         eng::Ref<GNUserInfo> u = GNUserInfo::create(dataDir(), templatePath());
         FUZZ_CHECK(u);
-        FUZZ_CHECK(u->env[18] >= u->env[1]);
-        FUZZ_CHECK(u->env[3] == 0 || u->env[3] == 1);
+        FUZZ_CHECK(u->env[kEnvBest] >= u->env[kEnvWeeklyBest]);
+        FUZZ_CHECK(u->env[kEnvRated] == 0 || u->env[kEnvRated] == 1);
         FUZZ_CHECK(u->optionChars[GNUserInfo::kOptionCharCount - 1] == '\0');
         FUZZ_CHECK(u->coin >= 0);
         // Whatever the records held, a run never resumes from or counts on a value out of range.

@@ -55,6 +55,10 @@ class Object {
             anchor_ = new WeakAnchor;
         return anchor_;
     }
+    // Gives back one weak handle, freeing the anchor with the last one once the object is gone.
+    // Out of line: inlined into code where several handles share one anchor, the compiler cannot
+    // see that only the last one frees it and warns of a use after free.
+    static void dropWeakHandle(WeakAnchor* anchor);
     void expireWeakRefs() const {
         if (!anchor_)
             return;
@@ -162,6 +166,9 @@ class WeakRef {
         if (anchor_)
             ++anchor_->handles;
     }
+    // A move hands the handle over, so the source has nothing left to give back.
+    WeakRef(WeakRef&& o) noexcept
+        : p_(std::exchange(o.p_, nullptr)), anchor_(std::exchange(o.anchor_, nullptr)) {}
     WeakRef& operator=(WeakRef o) noexcept {
         std::swap(p_, o.p_);
         std::swap(anchor_, o.anchor_);
@@ -187,9 +194,8 @@ class WeakRef {
         ++anchor_->handles;
     }
     void detach() {
-        if (anchor_ && --anchor_->handles == 0 && !anchor_->alive)
-            delete anchor_;
-        anchor_ = nullptr;
+        if (anchor_)
+            Object::dropWeakHandle(std::exchange(anchor_, nullptr));
         p_ = nullptr;
     }
 

@@ -10,26 +10,26 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/actors/GNAnimation.h"
-#include "game/app/GameSound.h"
+#include "game/actors/HeroScene.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
-#include "game/play/PlayLayer.h"
 
 namespace {
 
 // Special characters (created with kind 2) belong to a door by their sub-kind.
 int mappedKind(int kind, int subKind) {
-    if (kind != 2)
+    if (kind != kCreatureKind)
         return kind;
     if (subKind <= 3)
-        return 2;
+        return kCreatureKind;
     if (subKind <= 7)
-        return 0;
+        return kManKind;
     if (subKind <= 15)
-        return 1;
-    return 0;
+        return kWomanKind;
+    return kManKind;
 }
 
 std::string formatted(const char* pattern, int a, int b = 0, int c = 0) {
@@ -133,7 +133,7 @@ void Hero::playVoice(int number) {
     if (!urgent && number != 6)
         return;
     std::string voice;
-    if (kind == 2) {
+    if (kind == kCreatureKind) {
         voice = urgent ? formatted("EffectVoiceSudden%d_%d_%d.mp3", number, 2, subKind)
                        : formatted("EffectVoiceFail%d_%d.mp3", 2, subKind);
     } else {
@@ -213,7 +213,8 @@ void Hero::animationEvent(eng::Armature*, eng::MovementEventType type, const std
 }
 
 void Hero::animationEvent_C(const std::string& name) {
-    const bool failing = _gPlayLayer && _gPlayLayer->isFailing;
+    const HeroScene* scene = registeredHeroScene();
+    const bool failing = scene && scene->failing();
     if (name == moveNames[6]) {
         runHeroAnimation(7, 1);
     } else if (name == moveNames[2]) {

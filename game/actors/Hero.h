@@ -12,6 +12,31 @@ class GNAnimation;
 class GNGameInfo;
 class GNUserInfo;
 
+// The kinds of queue character, by the way that is theirs.
+enum CharacterKind : int { kManKind = 0, kWomanKind = 1, kCreatureKind = 2 };
+// The woman for whom any door is right while her clock runs.
+inline constexpr int kAnyDoorSubKind = 13;
+
+// The calls for the front character, numbered as the movements that carry them out; a time-out
+// is the call nobody made.
+enum Decision : int {
+    kDecisionTimeOut = 0,
+    kDecisionLeft = 3,
+    kDecisionRight = 4,
+    kDecisionDown = 5
+};
+
+// The way that is a kind's own: men left, women right, creatures (and any other kind) down.
+constexpr int ownDoor(int kind) {
+    return kind == kManKind ? kDecisionLeft : kind == kWomanKind ? kDecisionRight : kDecisionDown;
+}
+// Whether a call sends a character of a kind its own way (a kind of none of the three has none).
+constexpr bool isOwnDoor(int kind, int decision) {
+    return (decision == kDecisionLeft && kind == kManKind) ||
+           (decision == kDecisionRight && kind == kWomanKind) ||
+           (decision == kDecisionDown && kind == kCreatureKind);
+}
+
 // An animated person: a character of the toilet queue (role 0) or the player's own character
 // at the front (role 1). It holds a skeletal armature and a shadow, plays its numbered
 // movements with their voices, places itself in the queue from its queue index, and takes on

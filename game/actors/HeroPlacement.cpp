@@ -3,9 +3,9 @@
 
 #include "engine/action/Actions.h"
 #include "game/actors/Hero.h"
+#include "game/actors/HeroScene.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/Globals.h"
-#include "game/play/PlayLayer.h"
 
 namespace {
 constexpr float kParked = -1000;
@@ -30,7 +30,7 @@ float Hero::queueTargetX(int p) const {
             return cx + lean;  // women lean to the right door
         default:
             if (isPoolHero)
-                return kind == 0 ? cx - lean : kind == 1 ? cx + lean : cx;
+                return kind == kManKind ? cx - lean : kind == kWomanKind ? cx + lean : cx;
             return (_gCurMode != 0 || _gWideValue <= 10) ? cx + f * 20 : cx;
     }
 }
@@ -72,13 +72,14 @@ void Hero::update(float) {
         y = old.y - kMaxStepDown;
 
     eng::Vec2 next = old;
-    if (numberOfRunningActions() == 0 && _gPlayLayer && !_gPlayLayer->isIntro && !isPinned)
+    const HeroScene* scene = registeredHeroScene();
+    if (numberOfRunningActions() == 0 && scene && !scene->showingIntro() && !isPinned)
         next.x = x;
     if (!isPinned)
         next.y = y;
     setPosition(next);
 
     // The little one hops when it steps down past the centre line.
-    if (kind == 2 && subKind == 0 && next.y < c.y && old.y > c.y)
+    if (kind == kCreatureKind && subKind == 0 && next.y < c.y && old.y > c.y)
         armature->run(eng::act::easeSineInOut(eng::act::jumpBy(0.25f, {0, 0}, 130, 1)));
 }

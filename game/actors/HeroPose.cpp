@@ -4,15 +4,15 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "game/actors/Hero.h"
-#include "game/data/Globals.h"
-#include "game/play/PlayLayer.h"
+#include "game/actors/HeroScene.h"
 
 namespace {
 
 // Two characters whose art is built differently: they keep their own bone offsets in some
 // poses, and never take the freezer's draw order.
 bool isOddlyBuilt(const Hero& hero) {
-    return (hero.kind == 0 && hero.subKind == 5) || (hero.kind == 1 && hero.subKind == 15);
+    return (hero.kind == kManKind && hero.subKind == 5) ||
+           (hero.kind == kWomanKind && hero.subKind == 15);
 }
 
 bool keepsOwnTranslation(std::string_view pose) {
@@ -47,16 +47,17 @@ void Hero::randomMotion(bool flag) {
 }
 
 void Hero::freezeMotion(bool stopOwn, bool flag) {
-    if (currentAnim != 0 || !_gPlayLayer)
+    const HeroScene* scene = registeredHeroScene();
+    if (currentAnim != 0 || !scene)
         return;
     if (stopOwn)
         stopAnimatino();
     isFrozen = stopOwn;
-    eng::Armature* freezer = _gPlayLayer->freezer.get();
+    eng::Armature* freezer = scene->poseFreezer();
     if (!freezer)
         return;
     const bool oddlyBuilt = isOddlyBuilt(*this);
-    const bool ownTranslation = oddlyBuilt && keepsOwnTranslation(_gPlayLayer->poseName);
+    const bool ownTranslation = oddlyBuilt && keepsOwnTranslation(scene->frozenPose());
     for (const auto& source : freezer->bones()) {
         eng::Bone* bone = armature->getBone(source->name());
         if (!bone)

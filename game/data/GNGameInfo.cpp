@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "game/actors/Hero.h"
 #include "game/data/Globals.h"
 
 GNGameInfo* GNGameInfo::_gameInfo = nullptr;

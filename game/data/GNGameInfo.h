@@ -4,8 +4,9 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
-#include "game/actors/Hero.h"
-#include "game/online/RankData.h"
+#include "game/data/RankData.h"
+
+class Hero;
 
 // Session state that outlives one play scene: the design geometry, the pooled queue
 // characters, the scene counter and the fail-event memory of the process. Created on first use and

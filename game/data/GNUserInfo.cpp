@@ -84,12 +84,14 @@ eng::Ref<GNUserInfo> GNUserInfo::create() {
 }
 
 eng::Ref<GNUserInfo> GNUserInfo::create(std::string writableDir, std::string templateName) {
-    eng::Ref<GNUserInfo> info = eng::makeRef<GNUserInfo>();
-    info->savePath = eng::Files::absoluteDirectory(writableDir) + kSaveFileName;
-    info->templateName = std::move(templateName);
-    if (!info->init())
-        return nullptr;
-    return info;
+    return eng::createWithInit<GNUserInfo>(
+        eng::Files::absoluteDirectory(writableDir) + kSaveFileName, std::move(templateName));
+}
+
+bool GNUserInfo::init(std::string path, std::string templateFile) {
+    savePath = std::move(path);
+    templateName = std::move(templateFile);
+    return init();
 }
 
 GNUserInfo::~GNUserInfo() {
@@ -104,7 +106,7 @@ bool GNUserInfo::init() {
     coin = 0;
     std::fill(std::begin(env), std::end(env), 0);
     std::fill(std::begin(enr), std::end(enr), 0);
-    enr[15] = -1;
+    enr[kEnrWeeklyResetTime] = -1;
     std::fill(std::begin(optionChars), std::end(optionChars), '\0');
 
     // A save cut short by the death of an earlier run leaves its temporary file behind.
@@ -124,8 +126,8 @@ bool GNUserInfo::init() {
     getENV();
     getENR();
 
-    if (env[3] != 0 && env[3] != 1) {
-        env[3] = 0;
+    if (env[kEnvRated] != 0 && env[kEnvRated] != 1) {
+        env[kEnvRated] = 0;
         updateENV();
     }
     isFirstRun = false;
@@ -205,9 +207,9 @@ void GNUserInfo::resetInfo() {
     setPreviousSaveAside();
     rebuildReason_ = "rebuilt";
     isFirstRun = true;
-    env[3] = 0;
+    env[kEnvRated] = 0;
     loadTemplate();
-    env[0] = 10;
+    env[kEnvRebuildMark] = 10;
     for (int i = 6; i <= 10; ++i)
         enr[i] = 0;
     coin = kRebuiltCoins;
@@ -327,8 +329,8 @@ bool GNUserInfo::readListRecord(const char* key, int* fields, int count) {
 }
 
 void GNUserInfo::updateENV() {
-    if (env[18] < env[1])
-        env[18] = env[1];
+    if (env[kEnvBest] < env[kEnvWeeklyBest])
+        env[kEnvBest] = env[kEnvWeeklyBest];
     int fields[kFieldCount];
     std::copy(std::begin(env), std::end(env), fields);
     fields[19] = 0;
@@ -345,8 +347,8 @@ void GNUserInfo::getENV() {
     }
     bool changed = clearPendingAdvertOutOfRange(env);
     changed |= resetOutOfRange("ENV", env, SavedRanges::envFields());
-    if (env[18] < env[1])
-        env[18] = env[1];
+    if (env[kEnvBest] < env[kEnvWeeklyBest])
+        env[kEnvBest] = env[kEnvWeeklyBest];
     if (changed)
         updateENV();
 }

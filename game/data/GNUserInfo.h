@@ -6,6 +6,41 @@
 #include "engine/data/Value.h"
 #include "engine/scene/Node.h"
 
+// The fields of the ENV record ("Info12"), by position; the positions not named are unused and
+// kept as read.
+enum EnvField : int {
+    kEnvRebuildMark = 0,  // 10 on a rebuild, no other use
+    kEnvWeeklyBest = 1,
+    kEnvGuideSeen = 2,  // 1 once the how-to-play picture was dismissed
+    kEnvRated = 3,      // 1 once the player pressed the rate button
+    // The pending-advertisement record: what a continue or a boost needs to survive the host
+    // ending the application during an advertisement.
+    kEnvPendingMode = 5,
+    kEnvPendingFormation = 6,
+    kEnvPending = 8,  // 1 while an advertisement's reward is pending
+    kEnvPendingScore = 9,
+    kEnvPendingTimeAllowance = 10,  // times 10
+    kEnvPendingWideValue = 11,      // times 10
+    kEnvPendingTypeTwoTimer = 12,   // times 10
+    kEnvPendingWarning = 13,        // 1 when an urgent character was queued
+    kEnvPendingKind = 14,           // 0 continue, 1 boost
+    kEnvWeeklyResetMark = 17,       // set to 0 at the weekly reset, no other use
+    kEnvBest = 18,                  // all-time best, never below the weekly best
+    kEnvAlwaysZero = 19,            // always written as 0, ignored when read
+};
+
+// The fields of the ENR record ("Info11"), by position; the positions not named are unused and
+// kept as read.
+enum EnrField : int {
+    kEnrLeftChoice = 6,  // chosen characters: indices into the select table
+    kEnrRightChoice = 7,
+    kEnrRunsPlayed = 11,       // results screens opened
+    kEnrLoginRemembered = 14,  // 1 once the reward service was logged in to
+    kEnrWeeklyResetTime = 15,  // -1 until the first weekly reset
+    kEnrNextRewardTime = 16,   // play time required for the next reward, seconds
+    kEnrPlayTime = 17,         // accumulated play time, seconds
+};
+
 // The user data store: everything the game remembers between launches, kept in a property-list
 // dictionary that is written whole to "GameData.plist" in the writable directory. The numeric
 // progress lives in three scrambled records ("Info0" coins, "Info12" ENV, "Info11" ENR); a
@@ -36,6 +71,8 @@ class GNUserInfo : public eng::Node {
     ~GNUserInfo() override;
     // The start-up load: reads the save file or builds it on a first start. Returns true.
     bool init() override;
+    // The same, saving to `path` and rebuilding from `templateFile`.
+    bool init(std::string path, std::string templateFile);
 
     // Sets the first-run flag when no save file exists, clears it otherwise.
     void firstCheck();
@@ -75,11 +112,8 @@ class GNUserInfo : public eng::Node {
     // The first characters of "ControlType", zero-filled; character k is '0' when option k is
     // off (0 sound effects, 1 music).
     char optionChars[kOptionCharCount] = {};
-    // ENV: 1 weekly best, 2 guide seen, 3 rated, 5..14 pending advertisement, 18 all-time best
-    // (never below 1), 19 always saved as 0.
+    // The ENV and ENR records, indexed by EnvField and EnrField.
     int env[kFieldCount] = {};
-    // ENR: 6 and 7 chosen characters, 11 runs played, 14 reward login remembered, 15 weekly
-    // reset time, 16 play time needed for the next reward, 17 accumulated play time.
     int enr[kFieldCount] = {};
 
   private:

@@ -48,4 +48,15 @@ void place(eng::Node* node, eng::Vec2 at, int z) {
         node->parent()->reorderChild(node, z);
 }
 
+eng::Size enterLane(Hero* hero, Edge edge, float y, int z, int animation) {
+    const eng::Size size = hero->boundingBox().size;
+    const eng::Vec2 at = edge == Edge::Left    ? eng::Vec2{-size.width, y}
+                         : edge == Edge::Right ? eng::Vec2{640 + size.width, y}
+                                               : eng::Vec2{kCx, 960 - size.height};
+    place(hero, at, z);
+    if (animation != kNoAnimation)
+        hero->runHeroAnimation(animation, 1);
+    return size;
+}
+
 }  // namespace cutscene

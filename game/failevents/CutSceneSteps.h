@@ -30,4 +30,13 @@ void frontLook(Hero* c);
 // Puts a node at a point and, when it has a parent, at a draw order.
 void place(eng::Node* node, eng::Vec2 at, int z);
 
+// The edge a cut-scene character comes in from: just off the left or the right edge of the
+// screen, or hanging from the top in the middle.
+enum class Edge { Left, Right, Top };
+inline constexpr int kNoAnimation = -1;
+// The first steps of a character coming in: measured as it stands, put just beyond `edge` at
+// height `y` (the top edge sets its own height) and draw order `z`, and playing `animation`
+// looped unless kNoAnimation. Returns the size it was measured at, for its way in and out.
+eng::Size enterLane(Hero* hero, Edge edge, float y, int z, int animation);
+
 }  // namespace cutscene

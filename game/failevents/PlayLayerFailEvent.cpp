@@ -39,31 +39,13 @@ float handOverWait(const eng::MovementData* movement) {
     return speed <= 0 ? frames / 60 + 0.67f : frames / 60 / speed + 0.67f;
 }
 
-bool isHalfScale(int group, int type, int variant) {
-    if (group == 5 || group == 6)
-        return true;
-    if ((group == 4 && type == 2 && variant == 0) || (group == 3 && type == 1 && variant == 0))
-        return true;
-    if (group == 0 && type == 1 && (variant == 4 || variant == 5))
-        return true;
-    return (group == 2 && type == 2 && variant == 2) || (group == 1 && type == 0 && variant == 2);
-}
-
-float mapMusicDelay(int runIndex) {
-    switch (runIndex) {
-        case 1:
-            return 1.7f;
-        case 2:
-        case 6:
-            return 2.2f;
-        case 3:
-        case 5:
-            return 2.0f;
-        case 4:
-            return 1.6f;
-        default:
-            return 0;
-    }
+// The version of the map shown, when the event's music goes by it; null otherwise.
+const MapVersion* mapVersionOf(const FailEventRow* row, int runIndex) {
+    if (!row || row->music.group != kTrackOfMapVersion.group)
+        return nullptr;
+    if (runIndex < 0 || runIndex >= int(std::size(kMapVersions)))
+        return nullptr;
+    return &kMapVersions[runIndex];
 }
 
 }  // namespace
@@ -117,7 +99,7 @@ bool PlayLayer::chooseFailEvent() {
     Next next = Next::Check;
     if (isTimeOver) {
         Hero* front = queue[0];
-        if (front && front->kind == 1 && front->subKind == 13) {
+        if (front && front->kind == kWomanKind && front->subKind == kAnyDoorSubKind) {
             failKind = int(drawMod(3));
             failSubKind = int(drawMod(3));
         }
@@ -131,7 +113,8 @@ bool PlayLayer::chooseFailEvent() {
         }
     } else if (wrongDirection > 2) {
         failVariant = 0;
-    } else if (gameInfo->sceneCounter <= 4 && drawMod(10) != 0 && userInfo->enr[11] <= 19) {
+    } else if (gameInfo->sceneCounter <= 4 && drawMod(10) != 0 &&
+               userInfo->enr[kEnrRunsPlayed] <= 19) {
         // Beginners mostly see the plain event of their mistake.
     } else {
         // The variant count is read here, after the range test above, so it never indexes past
@@ -227,12 +210,11 @@ void PlayLayer::startFailEvent(int entryDirection) {
         return;
     }
 
-    if (isHalfScale(failKind, wrongDirection, failVariant))
-        failArmature->setScale(2);
-    else
-        failArmature->setScale(4);
-    if (failKind == 1 && wrongDirection == 0 && failVariant == 2)
-        failArmature->setScaleX(-2);
+    const FailEventRow* row = findFailEvent(failKind, wrongDirection, failVariant);
+    const float scale = row ? float(row->scale) : 4;
+    failArmature->setScale(scale);
+    if (row && row->mirrored)
+        failArmature->setScaleX(-scale);
 
     addChild(failArmature, 31);
     failArmature->setOpacity(0);
@@ -254,57 +236,30 @@ void PlayLayer::startFailEvent(int entryDirection) {
         eng::Audio& audio = eng::Director::shared().audio();
         audio.stopBackgroundMusic();
         audio.setBackgroundMusicVolume(1.0f);
-        const float delay = failKind == 6 && failVariant == 5 ? mapMusicDelay(failRunIndex) : 0;
+        const MapVersion* version = mapVersionOf(row, failRunIndex);
+        const float delay = version ? version->musicDelay : 0;
         run(eng::act::sequence(eng::act::delay(delay),
                                eng::act::call([this] { decideCutSceneSound(); })));
     }
 }
 
 void PlayLayer::decideCutSceneSound() {
-    int a = failKind;
-    int b = wrongDirection;
-    const int v = failVariant;
-    if (failKind == wrongDirection) {
-        if (v != 0 && failKind != 2)
-            a = 0, b = 1;
-        else
-            a = 2, b = 0;
-    } else if (failKind == 3) {
-        a = 1, b = 0;
-    } else if (failKind == 4) {
-        a = 2, b = 1;
-    } else if (failKind == 5) {
-        if (wrongDirection != 0)
-            a = 1, b = 0;
-        else
-            a = 0, b = 1;
-    } else if (failKind == 6) {
-        if (v == 0 || v == 1 || v == 3) {
-            a = 0, b = 1;
-        } else if (v == 2 || v == 4 || v == 6) {
-            a = 1, b = 0;
-        } else if (v == 5) {
-            const int i = failRunIndex;
-            if (i == 0 || i == 5)
-                a = 1, b = 0;
-            else if (i == 1 || i == 4)
-                a = 2, b = 0;
-            else if (i == 2 || i == 3)
-                a = 2, b = 1;
-            else if (i == 6)
-                a = 0, b = 1;
-            else
-                a = 6, b = wrongDirection;
-        }
-    }
-    char track[48];
-    std::snprintf(track, sizeof track, "FailEvent%d_%d.mp3", a, b);
-    eng::Director::shared().audio().playBackgroundMusic(track, false);
+    // An event without a row of its own, or a map version out of range, plays the track of its
+    // group and type.
+    const FailEventRow* row = findFailEvent(failKind, wrongDirection, failVariant);
+    FailTrack track{failKind, wrongDirection};
+    if (const MapVersion* version = mapVersionOf(row, failRunIndex))
+        track = version->music;
+    else if (row && row->music.group != kTrackOfMapVersion.group)
+        track = row->music;
+    char file[48];
+    std::snprintf(file, sizeof file, "FailEvent%d_%d.mp3", track.group, track.type);
+    eng::Director::shared().audio().playBackgroundMusic(file, false);
 }
 
 void PlayLayer::runFailEvent() {
     gameInfo->isPlayTimeHeld = true;
-    userInfo->enr[17] = int(_gDPPlayTime);
+    userInfo->enr[kEnrPlayTime] = int(_gDPPlayTime);
     userInfo->updateENR();
     if (!failArmature)
         return;
@@ -317,8 +272,8 @@ void PlayLayer::runFailEvent() {
     if (data)
         animation->play(movement, -1, -1, 0);
     float wait = handOverWait(data);
-    if (failKind == 6 && failVariant == 1)
-        wait += 0.6f;
+    if (const FailEventRow* row = findFailEvent(failKind, wrongDirection, failVariant))
+        wait += row->extraWait;
 
     run(eng::act::sequence(eng::act::delay(wait), eng::act::call([this] {
                                if (_gIsAD && _gADContinueCount <= 0)

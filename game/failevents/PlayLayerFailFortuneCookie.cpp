@@ -38,7 +38,7 @@ void PlayLayer::failEventSupportFortuneCookie() {
 
     const int displays = int(message->displayCount());
     int z;
-    if (copy->kind == 2) {
+    if (copy->kind == kCreatureKind) {
         constexpr int kSpecialMessages[3] = {1, 3, 4};
         z = kSpecialMessages[eng::random32() % 3];
     } else {
@@ -52,9 +52,9 @@ void PlayLayer::failEventSupportFortuneCookie() {
     const float bw = copy->boundingBox().size.width;
     const float x = wrongDirection == 1 ? -bw : wrongDirection == 2 ? kCx : 640 + bw;
     float y = cutscene::kCy - 750;
-    if (copy->kind == 2 && copy->subKind == 0)
+    if (copy->kind == kCreatureKind && copy->subKind == 0)
         y += 150;
-    else if (copy->kind == 2 && copy->subKind == 1)
+    else if (copy->kind == kCreatureKind && copy->subKind == 1)
         y += 200;
     copy->isPinned = true;
     copy->runHeroAnimation(2, 1);
@@ -63,7 +63,8 @@ void PlayLayer::failEventSupportFortuneCookie() {
     copy->setScale(2);
     cutscene::place(copy, {x, y}, 31);
 
-    const float grown = copy->kind == 2 && (copy->subKind == 1 || copy->subKind == 2) ? 1.0f : 1.2f;
+    const float grown =
+        copy->kind == kCreatureKind && (copy->subKind == 1 || copy->subKind == 2) ? 1.0f : 1.2f;
     Steps steps{easeSineIn(moveTo(0.35f, {kCx, y})), delay(1.0f),
                 spawn(scaleTo(0.3f, grown), easeSineIn(moveTo(0.3f, {kCx, 240})))};
     auto pose = [this](const char* name) { return cutscene::freezerPose(this, name); };

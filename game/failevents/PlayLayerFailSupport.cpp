@@ -5,14 +5,19 @@
 #include "engine/base/Random.h"
 #include "game/data/PixelArt.h"
 #include "game/failevents/CutSceneSteps.h"
+#include "game/failevents/FailEventCatalogue.h"
 #include "game/play/PlayLayer.h"
 
 namespace {
 
 using namespace eng::act;
+using cutscene::Edge;
+using cutscene::enterLane;
 using cutscene::frontLook;
 using cutscene::kCx;
 using cutscene::kCy;
+using cutscene::kLaneY;
+using cutscene::kNoAnimation;
 using cutscene::place;
 using cutscene::playAnim;
 
@@ -22,9 +27,9 @@ struct Entry {
 };
 
 Entry entryOf(const Hero* front) {
-    if (front->kind == 2 && front->subKind == 1)
+    if (front->kind == kCreatureKind && front->subKind == 1)
         return {1.0f, 180};
-    if (front->kind == 2 && front->subKind == 2)
+    if (front->kind == kCreatureKind && front->subKind == 2)
         return {1.0f, 240};
     return {1.2f, 240};
 }
@@ -45,40 +50,62 @@ Reaction pickReaction() {
 }  // namespace
 
 void PlayLayer::failEventSupport() {
+    const FailEventRow* row = findFailEvent(failKind, wrongDirection, failVariant);
+    if (!row)
+        return;
     Hero* front = queue[0];
-    const int g = failKind, t = wrongDirection, v = failVariant;
-    if (g == 3 && t == 0 && v == 0)
-        failBeatDash(front);
-    else if (g == 3 && t == 1 && v == 0)
-        failBeatWalkOn(front, false);
-    else if (g == 0 && t == 1 && v == 5)
-        failBeatWalkOn(front, true);
-    else if (g == 2 && t == 1 && v == 1)
-        failBeatSlideIn(front);
-    else if (g == 1 && t == 0 && v == 2)
-        failBeatCross(front);
-    else if (g == 1 && t == 0 && v == 4)
-        failBeatPuppets(front);
-    else if (g == 0 && t == 1 && v == 4)
-        failBeatRunIn(front);
-    else if (g == 5 && t == 3 && v == 0)
-        failBeatBeamed(front);
-    else if ((g == 0 && t == 1 && v == 3) || (g == 1 && t == 0 && v == 3))
-        failEventSupportYanus();
-    else if (g == 6 && v == 0)
-        failBeatReturn(front);
-    else if (g == 6 && v == 1)
-        failEventSupportFortuneCookie();
-    else if (g == 6 && v == 2)
-        failEventSupportMario();
-    else if (g == 6 && v == 3)
-        failEventSupportMIB();
-    else if (g == 6 && v == 4)
-        failEventSupportDontPush();
-    else if (g == 6 && v == 5)
-        failEventSupportMap();
-    else if (g == 6 && v == 6)
-        failEventSupportDaguri();
+    switch (row->beat) {
+        case FailBeat::None:
+            break;
+        case FailBeat::Dash:
+            failBeatDash(front);
+            break;
+        case FailBeat::WalkOn:
+            failBeatWalkOn(front, false);
+            break;
+        case FailBeat::WalkOnLookingAround:
+            failBeatWalkOn(front, true);
+            break;
+        case FailBeat::SlideIn:
+            failBeatSlideIn(front);
+            break;
+        case FailBeat::Cross:
+            failBeatCross(front);
+            break;
+        case FailBeat::RunIn:
+            failBeatRunIn(front);
+            break;
+        case FailBeat::Puppets:
+            failBeatPuppets(front);
+            break;
+        case FailBeat::Beamed:
+            failBeatBeamed(front);
+            break;
+        case FailBeat::Yanus:
+            failEventSupportYanus();
+            break;
+        case FailBeat::Return:
+            failBeatReturn(front);
+            break;
+        case FailBeat::FortuneCookie:
+            failEventSupportFortuneCookie();
+            break;
+        case FailBeat::Physics:
+            failEventSupportMario();
+            break;
+        case FailBeat::Undone:
+            failEventSupportMIB();
+            break;
+        case FailBeat::Floating:
+            failEventSupportDontPush();
+            break;
+        case FailBeat::MapReader:
+            failEventSupportMap();
+            break;
+        case FailBeat::BlackFigures:
+            failEventSupportDaguri();
+            break;
+    }
 }
 
 void PlayLayer::risingShadow(float fadeTime) {
@@ -96,10 +123,9 @@ void PlayLayer::risingShadow(float fadeTime) {
 void PlayLayer::failBeatDash(Hero* front) {
     if (!front)
         return;
-    const float bw = front->boundingBox().size.width;
-    const eng::Vec2 out{640 + bw, kCy / 1.7f};
-    place(front, out, 31);
-    front->run(sequence(easeSineIn(moveTo(0.9f, {kCx * 1.5f, kCy / 1.7f})), delay(0.01f),
+    const float bw = enterLane(front, Edge::Right, kLaneY, 31, kNoAnimation).width;
+    const eng::Vec2 out{640 + bw, kLaneY};
+    front->run(sequence(easeSineIn(moveTo(0.9f, {kCx * 1.5f, kLaneY})), delay(0.01f),
                         easeSineIn(moveTo(0.35f, out))));
 }
 
@@ -108,12 +134,10 @@ void PlayLayer::failBeatWalkOn(Hero* front, bool looksAround) {
         return;
     risingShadow(1.0f);
     const Entry entry = entryOf(front);
-    const float bw = front->boundingBox().size.width;
     const float y = kCy - entry.drop;
-    front->runHeroAnimation(3, 1);
+    enterLane(front, Edge::Right, y, 29, 3);
     front->setVisible(true);
     front->setScale(entry.scale);
-    place(front, {640 + bw, y}, 29);
     if (!looksAround) {
         const Reaction r = pickReaction();
         front->run(sequence(delay(0.5f), easeSineIn(moveTo(0.6f, {kCx, y})), delay(0.15f),
@@ -129,18 +153,14 @@ void PlayLayer::failBeatWalkOn(Hero* front, bool looksAround) {
 void PlayLayer::failBeatSlideIn(Hero* front) {
     if (!front)
         return;
-    const float bw = front->boundingBox().size.width;
-    place(front, {640 + bw, kCy / 1.7f}, 31);
-    front->runHeroAnimation(2, 1);
-    front->run(easeSineIn(moveTo(0.9f, {480, kCy / 1.7f})));
+    enterLane(front, Edge::Right, kLaneY, 31, 2);
+    front->run(easeSineIn(moveTo(0.9f, {480, kLaneY})));
 }
 
 void PlayLayer::failBeatCross(Hero* front) {
     if (!front)
         return;
-    const float bw = front->boundingBox().size.width;
-    place(front, {640 + bw, kCy / 1.5f}, 31);
-    front->runHeroAnimation(3, 1);
+    const float bw = enterLane(front, Edge::Right, kCy / 1.5f, 31, 3).width;
     front->run(easeSineIn(moveTo(1.75f, {-30 - bw, kCy / 1.5f})));
 }
 
@@ -180,12 +200,9 @@ void PlayLayer::failBeatPuppets(Hero* front) {
 void PlayLayer::failBeatRunIn(Hero* front) {
     if (!front)
         return;
-    const float bw = front->boundingBox().size.width;
+    enterLane(front, Edge::Left, kLaneY, 31, 2);
     front->setScale(1.2f);
-    place(front, {-bw, kCy / 1.7f}, 31);
-    front->runHeroAnimation(2, 1);
-    front->run(
-        sequence(easeSineIn(moveTo(0.4f, {150, kCy / 1.7f})), delay(0.5f), playAnim(front, 6)));
+    front->run(sequence(easeSineIn(moveTo(0.4f, {150, kLaneY})), delay(0.5f), playAnim(front, 6)));
 }
 
 void PlayLayer::failBeatBeamed(Hero* front) {
@@ -195,7 +212,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
     if (failHero)
         addChild(failHero);
     failRunIndex = int(eng::random32() & 1u);
-    if ((front->kind == 0 || front->kind == 1) && eng::random32() % 3 == 0)
+    if ((front->kind == kManKind || front->kind == kWomanKind) && eng::random32() % 3 == 0)
         failRunIndex = 2;
     if (failRunIndex != 2)
         return;
@@ -203,7 +220,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
     if (Hero* copy = failHero.get()) {
         copy->scheduleUpdate();
         const float bw = front->boundingBox().size.width;
-        const float startX = front->kind == 0 ? -bw : 640 + bw;
+        const float startX = front->kind == kManKind ? -bw : 640 + bw;
         copy->isPinned = true;
         copy->runHeroAnimation(2, 1);
         frontLook(copy);
@@ -211,7 +228,7 @@ void PlayLayer::failBeatBeamed(Hero* front) {
         place(copy, {startX, kCy - 150}, 30);
         copy->run(sequence(delay(0.8f),
                            spawn(easeSineIn(moveTo(0.8f, {kCx, kCy - 150})),
-                                 playAnim(copy, front->kind == 0 ? 4 : 3)),
+                                 playAnim(copy, front->kind == kManKind ? 4 : 3)),
                            delay(0.2f), blink(0.3f, 3), playAnim(copy, 5)));
     }
     const int mark = int(eng::random32() & 3u);
@@ -238,16 +255,11 @@ void PlayLayer::failBeatReturn(Hero* front) {
         return;
     const int t = wrongDirection;
     const Entry entry = entryOf(front);
-    const float bw = front->boundingBox().size.width;
-    const float bh = front->boundingBox().size.height;
     const float y = kCy - entry.drop;
-    const eng::Vec2 start = t == 1   ? eng::Vec2{-bw, y}
-                            : t == 2 ? eng::Vec2{kCx, 960 - bh}
-                                     : eng::Vec2{640 + bw, y};
-    front->runHeroAnimation(t + 3, 1);
+    const Edge edge = t == 1 ? Edge::Left : t == 2 ? Edge::Top : Edge::Right;
+    enterLane(front, edge, y, 31, t + 3);
     front->setVisible(true);
     front->setScale(entry.scale);
-    place(front, start, 31);
     const Reaction r = pickReaction();
     front->run(sequence(easeSineIn(moveTo(0.6f, {kCx, y})), delay(0.15f), playAnim(front, r.first),
                         delay(0.7f), playAnim(front, r.last)));

@@ -36,12 +36,10 @@ eng::Ref<eng::FiniteTimeAction> dash(Hero* figure, eng::Vec2 to, int animation, 
     return spawn(easeSineIn(moveTo(0.2f, to)), playAnim(figure, animation), rotateTo(0.01f, angle));
 }
 
-// Puts the failing character just off the left edge of the lane, shown, playing `animation`.
-void enterLane(Hero* front, int animation) {
-    const float bw = front->boundingBox().size.width;
+// Shows the failing character just off the left edge of the lane, playing `animation`.
+void enterLaneFromLeft(Hero* front, int animation) {
+    cutscene::enterLane(front, cutscene::Edge::Left, kLaneY, 31, animation);
     front->setVisible(true);
-    place(front, {-bw, kLaneY}, 31);
-    front->runHeroAnimation(animation, 1);
 }
 
 eng::Ref<eng::FiniteTimeAction> snapTo(eng::Vec2 to) {
@@ -69,7 +67,7 @@ void PlayLayer::failEventSupportMario() {
     Hero* front = queue[0];
     if (!front)
         return;
-    enterLane(front, 4);
+    enterLaneFromLeft(front, 4);
     front->run(sequence(easeSineIn(moveTo(0.5f, {170, kLaneY})), playAnim(front, 1), delay(0.8f),
                         playAnim(front, 2), delay(0.3f), playAnim(front, 1), delay(0.8f),
                         playAnim(front, 2), delay(0.2f), playAnim(front, 6)));
@@ -79,7 +77,7 @@ void PlayLayer::failEventSupportMIB() {
     Hero* front = queue[0];
     if (!front)
         return;
-    enterLane(front, 2);
+    enterLaneFromLeft(front, 2);
     front->run(easeSineIn(moveTo(0.5f, {170, kLaneY})));
     // The fail is undone: the pending hand-over on this layer is cancelled and play goes on, with
     // no advertisement and no continue counted. Both happen in one call-back, since stopping
@@ -98,7 +96,7 @@ void PlayLayer::failEventSupportDontPush() {
     Hero* front = queue[0];
     if (!front)
         return;
-    enterLane(front, 1);
+    enterLaneFromLeft(front, 1);
     front->run(easeSineIn(moveTo(0.5f, {165, kLaneY})));
     front->run(sequence(delay(1.3f), playAnim(front, 2), delay(0.5f), playAnim(front, 5)));
     front->run(sequence(

@@ -2,7 +2,21 @@
 
 #include "engine/base/Log.h"
 #include "game/data/Globals.h"
-#include "game/play/PlayLayer.h"
+#include "game/host/PlaySceneNotifications.h"
+
+namespace {
+
+PlaySceneNotifications* registered = nullptr;
+
+}  // namespace
+
+void registerPlayScene(PlaySceneNotifications* scene) {
+    registered = scene;
+}
+
+PlaySceneNotifications* registeredPlayScene() {
+    return registered;
+}
 
 void ADEnable() {
     eng::log("AAAAA : CAN0-1");
@@ -11,28 +25,28 @@ void ADEnable() {
 
 void ADWatchFinish() {
     eng::log("ADWatchFinish");
-    if (_gPlayLayer)
-        _gPlayLayer->advertWatched();
+    if (PlaySceneNotifications* play = registered)
+        play->advertWatched();
 }
 
 void ADWatchFailed() {
-    if (_gPlayLayer)
-        _gPlayLayer->advertFailed();
+    if (PlaySceneNotifications* play = registered)
+        play->advertFailed();
 }
 
 void PauseNative() {
-    if (_gPlayLayer)
-        _gPlayLayer->pauseNative();
+    if (PlaySceneNotifications* play = registered)
+        play->pauseNative();
 }
 
 void ResumeNative() {
-    if (_gPlayLayer)
-        _gPlayLayer->resumeNative();
+    if (PlaySceneNotifications* play = registered)
+        play->resumeNative();
 }
 
 void BackKeyPushed() {
-    if (_gPlayLayer)
-        _gPlayLayer->popScene();
+    if (PlaySceneNotifications* play = registered)
+        play->popScene();
 }
 
 void EveryPlaySupport() {
@@ -59,8 +73,8 @@ void CloudSaveFinished(int result) {
 
 void ADPopupFinish() {
     eng::log("AD Popup WatchFinish");
-    if (_gPlayLayer)
-        _gPlayLayer->DP_GoPost();
+    if (PlaySceneNotifications* play = registered)
+        play->DP_GoPost();
 }
 
 void SetDPAvail(int avail) {
@@ -68,34 +82,35 @@ void SetDPAvail(int avail) {
 }
 
 void SetDPLogin(const std::string& nick, const std::string& email, const std::string& money) {
-    if (_gPlayLayer)
-        _gPlayLayer->DP_login(true, email, nick, money);
+    if (PlaySceneNotifications* play = registered)
+        play->DP_login(true, email, nick, money);
 }
 
 void SetDPError(int code) {
-    if (!_gPlayLayer) {
+    PlaySceneNotifications* play = registered;
+    if (!play) {
         eng::log("DonPush Error - nil");
         return;
     }
-    _gPlayLayer->DP_ErrorHandling(code);
+    play->DP_ErrorHandling(code);
 }
 
 void SetDPScoreResult(int must, int optional, int resetTime, const std::string& myBest,
                       const std::string& myRank, const std::string& worldBest, int reset) {
-    if (!_gPlayLayer)
-        return;
-    _gPlayLayer->DP_ScoreResult(must, optional, resetTime, myBest, myRank, worldBest);
-    if (reset == 1 && _gPlayLayer)
-        _gPlayLayer->DP_scoreResetAction();
+    if (PlaySceneNotifications* play = registered)
+        play->DP_ScoreResult(must, optional, resetTime, myBest, myRank, worldBest);
+    // The result may have ended the play scene.
+    if (PlaySceneNotifications* play = registered; reset == 1 && play)
+        play->DP_scoreResetAction();
 }
 
 void SetDPGiveBonus(int nextRequired, int amount, const std::string& money) {
-    if (_gPlayLayer)
-        _gPlayLayer->DP_GoPostResult(nextRequired, amount, money);
+    if (PlaySceneNotifications* play = registered)
+        play->DP_GoPostResult(nextRequired, amount, money);
 }
 
 void SetDPRanking(const std::string& rank, const std::string& score, const std::string& countryCode,
                   const std::string& nick, int first, int last) {
-    if (_gPlayLayer)
-        _gPlayLayer->DP_receiveRanking(rank, score, countryCode, nick, first == 1, last == 1);
+    if (PlaySceneNotifications* play = registered)
+        play->DP_receiveRanking(rank, score, countryCode, nick, first == 1, last == 1);
 }

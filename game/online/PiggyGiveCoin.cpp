@@ -21,15 +21,7 @@ using namespace eng::act;
 }  // namespace
 
 eng::Ref<PiggyGiveCoin> PiggyGiveCoin::create() {
-    eng::Ref<PiggyGiveCoin> node = eng::makeRef<PiggyGiveCoin>();
-    if (!node->init())
-        return nullptr;
-    return node;
-}
-
-PiggyGiveCoin::~PiggyGiveCoin() {
-    if (_gPlayLayer && _gPlayLayer->piggyGiveCoin == this)
-        _gPlayLayer->piggyGiveCoin = nullptr;
+    return eng::createWithInit<PiggyGiveCoin>();
 }
 
 bool PiggyGiveCoin::init() {
@@ -121,12 +113,12 @@ void PiggyGiveCoin::rewardAction(int amount) {
 
 void PiggyGiveCoin::showPiggyPannel() {
     PlayLayer* play = _gPlayLayer;
-    if (!play || !play->piggyPannel)
+    if (!play || !play->piggyPannel.get())
         return;
-    wasPannelShown = play->piggyPannel->isShown;
-    play->piggyPannel->showHidePannel(true, false);
-    if (eng::Node* parent = play->piggyPannel->parent())
-        parent->reorderChild(play->piggyPannel, kZOrder);
+    wasPannelShown = play->piggyPannel.get()->isShown;
+    play->piggyPannel.get()->showHidePannel(true, false);
+    if (eng::Node* parent = play->piggyPannel.get()->parent())
+        parent->reorderChild(play->piggyPannel.get(), kZOrder);
 }
 
 void PiggyGiveCoin::coinAction() {
@@ -172,11 +164,11 @@ void PiggyGiveCoin::endReward() {
     PlayLayer* play = _gPlayLayer;
     if (wasPannelShown)
         PiggyPannel::showOrCreate(false);
-    else if (play && play->piggyPannel)
-        play->piggyPannel->showHidePannel(false, true);
-    if (play && play->piggyPannel) {
-        if (eng::Node* parent = play->piggyPannel->parent())
-            parent->reorderChild(play->piggyPannel, PiggyPannel::kZOrder);
+    else if (play && play->piggyPannel.get())
+        play->piggyPannel.get()->showHidePannel(false, true);
+    if (play && play->piggyPannel.get()) {
+        if (eng::Node* parent = play->piggyPannel.get()->parent())
+            parent->reorderChild(play->piggyPannel.get(), PiggyPannel::kZOrder);
     }
 }
 

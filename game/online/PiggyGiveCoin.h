@@ -21,7 +21,6 @@ class PiggyGiveCoin : public eng::Node, public CoinRewardState {
     static constexpr int kZOrder = 72;
 
     static eng::Ref<PiggyGiveCoin> create();
-    ~PiggyGiveCoin() override;
     bool init() override;
 
     void rewardAction(int amount);

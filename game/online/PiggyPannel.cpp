@@ -28,15 +28,7 @@ constexpr float kHiddenX = 400;
 }  // namespace
 
 eng::Ref<PiggyPannel> PiggyPannel::create() {
-    eng::Ref<PiggyPannel> panel = eng::makeRef<PiggyPannel>();
-    if (!panel->init())
-        return nullptr;
-    return panel;
-}
-
-PiggyPannel::~PiggyPannel() {
-    if (_gPlayLayer && _gPlayLayer->piggyPannel == this)
-        _gPlayLayer->piggyPannel = nullptr;
+    return eng::createWithInit<PiggyPannel>();
 }
 
 void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
@@ -44,8 +36,8 @@ void PiggyPannel::showOrCreate(bool refresh, PlayLayer* play) {
         play = _gPlayLayer;
     if (!play)
         return;
-    if (play->piggyPannel) {
-        play->piggyPannel->showHidePannel(true, refresh);
+    if (play->piggyPannel.get()) {
+        play->piggyPannel.get()->showHidePannel(true, refresh);
         return;
     }
     if (!_gIsDonPushAvail)
@@ -173,7 +165,7 @@ void PiggyPannel::showHidePannel(bool show, bool refresh) {
     } else if (const PlayLayer* play = _gPlayLayer) {
         if (play->finishLayer)
             y = height - 60;
-        if (play->piggyGiveCoin && play->piggyGiveCoin->isRewarding)
+        if (play->piggyGiveCoin.get() && play->piggyGiveCoin.get()->isRewarding)
             y = height - 150;
         else if ((play->isTitleLeaving || play->isTitleGone) && !gameInfo->isPlayTimeHeld)
             y = height - 150;

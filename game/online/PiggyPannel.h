@@ -23,7 +23,6 @@ class PiggyPannel : public eng::Node {
     static constexpr float kBalanceWidth = 47;
 
     static eng::Ref<PiggyPannel> create();
-    ~PiggyPannel() override;
     // The one routine by which the panel is shown: the play scene's panel slides in; without
     // one, a panel is created first when the service is available on this device.
     // `play` is the play scene, by default the published one (a scene still being created

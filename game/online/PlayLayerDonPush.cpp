@@ -43,14 +43,14 @@ void later(PlayLayer* play, float seconds, std::function<void()> fn) {
 
 void PlayLayer::initOnlineService() {
     PiggyPannel::showOrCreate(true, this);
-    if (userInfo->enr[14] == 1)
+    if (userInfo->enr[kEnrLoginRemembered] == 1)
         DP_loginUserAction();
     else
         later(this, 0.1f, [this] { DP_loginUserAction(); });
 }
 
 void PlayLayer::DP_loginUserAction() {
-    if (userInfo->enr[14] != 1 || _gIsDonPush)
+    if (userInfo->enr[kEnrLoginRemembered] != 1 || _gIsDonPush)
         return;
     eng::log("DonPush Connected user");
     DP_login();
@@ -68,7 +68,7 @@ void PlayLayer::DP_LOGIN_CHECK() {
 
 void PlayLayer::DP_login(bool, const std::string& email, const std::string& nick,
                          const std::string& money) {
-    userInfo->enr[14] = 1;
+    userInfo->enr[kEnrLoginRemembered] = 1;
     userInfo->updateENR();
     _gIsDonPush = true;
     _gDPEmail = hostText(email);
@@ -85,18 +85,18 @@ void PlayLayer::DP_logout() {
 }
 
 void PlayLayer::DP_GoPost() {
-    if (_gIsDonPush && float(userInfo->enr[16]) <= _gDPPlayTime)
+    if (_gIsDonPush && float(userInfo->enr[kEnrNextRewardTime]) <= _gDPPlayTime)
         hostCall("postDonPush", "()V");
 }
 
 void PlayLayer::DP_GoPostResult(int nextRequired, int amount, const std::string& money) {
     if (amount >= 1) {
-        userInfo->enr[17] = 0;
+        userInfo->enr[kEnrPlayTime] = 0;
         _gDPPlayTime = 0;
         userInfo->updateENR();
     }
     // A required time below zero means none.
-    userInfo->enr[16] = std::max(nextRequired, 0);
+    userInfo->enr[kEnrNextRewardTime] = std::max(nextRequired, 0);
     userInfo->updateENR();
     _gDPMoney = hostText(money);
     if (amount < 1)
@@ -109,7 +109,7 @@ void PlayLayer::DP_GoPostResult(int nextRequired, int amount, const std::string&
         }
     }
     if (piggyGiveCoin) {
-        piggyGiveCoin->rewardAction(amount);
+        piggyGiveCoin.get()->rewardAction(amount);
         later(this, 1.5f, [this] { MakeTouchable(); });
     }
 }
@@ -147,12 +147,12 @@ void PlayLayer::DP_VersioinCheck() {
 }
 
 void PlayLayer::DP_scoreResetAction() {
-    if (userInfo->enr[14] != 1)
+    if (userInfo->enr[kEnrLoginRemembered] != 1)
         return;
-    userInfo->env[1] = 0;
-    userInfo->env[17] = 0;
+    userInfo->env[kEnvWeeklyBest] = 0;
+    userInfo->env[kEnvWeeklyResetMark] = 0;
     userInfo->updateENV();
-    userInfo->enr[15] = _gDPResetTime;
+    userInfo->enr[kEnrWeeklyResetTime] = _gDPResetTime;
     userInfo->updateENR();
     MessageBoxBig::open(this, 22);
 }

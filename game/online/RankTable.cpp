@@ -31,15 +31,10 @@ void playEffect(const char* file) {
 }  // namespace
 
 eng::Ref<RankTable> RankTable::create() {
-    eng::Ref<RankTable> table = eng::makeRef<RankTable>();
-    if (!table->init())
-        return nullptr;
-    return table;
+    return eng::createWithInit<RankTable>();
 }
 
 RankTable::~RankTable() {
-    if (_gPlayLayer && _gPlayLayer->rankTable == this)
-        _gPlayLayer->rankTable = nullptr;
     if (table)
         table->setDataSource(nullptr);
     removeAllChildren(true);
@@ -170,9 +165,9 @@ void RankTable::showHidePannel(bool show) {
     stopAllActions();
     PlayLayer* play = _gPlayLayer;
     if (show) {
-        if (play && play->piggyPannel && parent() == play)
-            play->reorderChild(this, play->piggyPannel->localZOrder() + 1);
-        if (play && play->piggyGiveCoin && play->piggyGiveCoin->isRewarding) {
+        if (play && play->piggyPannel.get() && parent() == play)
+            play->reorderChild(this, play->piggyPannel.get()->localZOrder() + 1);
+        if (play && play->piggyGiveCoin.get() && play->piggyGiveCoin.get()->isRewarding) {
             run(sequence({delay(0.1f), call([this] { ShowPannelWithDelay(); })}));
             return;
         }
@@ -214,7 +209,7 @@ void RankTable::pressBackButton() {
 void RankTable::freeMe() {
     _gIsDPScoreChanged = isScoreShown;
     PlayLayer* play = _gPlayLayer;
-    if (play && play->rankTable == this) {
+    if (play && play->rankTable.get() == this) {
         setTouchEnabled(false);
         play->rankTable = nullptr;
         removeFromParent(true);

@@ -29,10 +29,7 @@ std::string scoreDigits(const std::string& score) {
 
 eng::Ref<RankTableCell> RankTableCell::create(const std::string& rank, int country,
                                               const std::string& nick, const std::string& score) {
-    eng::Ref<RankTableCell> cell = eng::makeRef<RankTableCell>();
-    if (!cell->init(rank, country, nick, score))
-        return nullptr;
-    return cell;
+    return eng::createWithInit<RankTableCell>(rank, country, nick, score);
 }
 
 int RankTableCell::getRankIndex(const std::string& rank) {

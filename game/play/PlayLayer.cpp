@@ -19,11 +19,16 @@ eng::Ref<eng::Scene> PlayLayer::scene() {
 }
 
 eng::Ref<PlayLayer> PlayLayer::create() {
-    eng::Ref<PlayLayer> layer = eng::makeRef<PlayLayer>();
-    if (!layer->init())
-        return nullptr;
-    _gPlayLayer = layer.get();
+    eng::Ref<PlayLayer> layer = eng::createWithInit<PlayLayer>();
+    if (layer)
+        publish(layer.get());
     return layer;
+}
+
+void PlayLayer::publish(PlayLayer* layer) {
+    _gPlayLayer = layer;
+    registerHeroScene(layer);
+    registerPlayScene(layer);
 }
 
 void PlayLayer::resetMembers() {
@@ -79,7 +84,7 @@ bool PlayLayer::init() {
     gameInfo->isPlayTimeHeld = false;
 
     introType = static_cast<int>(eng::random32() % 4);
-    if (userInfo->env[18] <= 9)
+    if (userInfo->env[kEnvBest] <= 9)
         introType = 0;
     eng::Ref<eng::Node> intro = eng::Node::create();
     introNode = intro.get();
@@ -89,12 +94,12 @@ bool PlayLayer::init() {
 
     timeLeft = timeAllowance;
     if (_gDPPlayTime == 0)
-        _gDPPlayTime = static_cast<float>(userInfo->enr[17]);
+        _gDPPlayTime = static_cast<float>(userInfo->enr[kEnrPlayTime]);
 
     if (!_gIsAD)
         hostCall("JavaCanADShow", "()V");
 
-    if (userInfo->env[8] != 0)
+    if (userInfo->env[kEnvPending] != 0)
         restoreFromPendingAdvert();
 
     initBackground();
@@ -127,18 +132,18 @@ bool PlayLayer::init() {
 
 void PlayLayer::restoreFromPendingAdvert() {
     _gIsRestart = true;
-    if (userInfo->env[13] != 0)
+    if (userInfo->env[kEnvPendingWarning] != 0)
         _gIsForceWarning = true;
-    userInfo->env[8] = 0;
+    userInfo->env[kEnvPending] = 0;
     userInfo->updateENV();
     // The record has no integrity test of its own: each value is kept to what a run can reach
     // (a formation mode outside 0..2 would index past the queue's tables).
-    score = std::max(userInfo->env[9], 0);
-    sinceTypeTwo = std::max(userInfo->env[12] / 10.0f, 0.0f);
-    formationCount = std::max(userInfo->env[6], 0);
-    _gCurMode = std::clamp(userInfo->env[5], 0, 2);
-    _gWideValue = std::clamp(userInfo->env[11] / 10.0f, 0.0f, 20.0f);
-    if (userInfo->env[14] == 0)
+    score = std::max(userInfo->env[kEnvPendingScore], 0);
+    sinceTypeTwo = std::max(userInfo->env[kEnvPendingTypeTwoTimer] / 10.0f, 0.0f);
+    formationCount = std::max(userInfo->env[kEnvPendingFormation], 0);
+    _gCurMode = std::clamp(userInfo->env[kEnvPendingMode], 0, 2);
+    _gWideValue = std::clamp(userInfo->env[kEnvPendingWideValue] / 10.0f, 0.0f, 20.0f);
+    if (userInfo->env[kEnvPendingKind] == 0)
         _gADContinueCount += 1;
     else
         isBoosted = true;
@@ -148,7 +153,7 @@ PlayLayer::~PlayLayer() {
     unscheduleUpdate();
     unscheduleAllSelectors();
     if (_gPlayLayer == this)
-        _gPlayLayer = nullptr;
+        publish(nullptr);
     if (boostButton)
         boostButton->removeAllChildren(true);
     overlayList.clear();

@@ -16,7 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/actors/Hero.h"
+#include "game/actors/HeroScene.h"
 #include "game/failevents/Fail6.h"
+#include "game/host/PlaySceneNotifications.h"
 
 class GNAnimation;
 class GNGameInfo;
@@ -28,13 +30,24 @@ class RankTable;
 class Sign;
 
 // The play scene's layer: it hosts the title, the queue, the HUD, the fail cut-scenes and every
-// screen shown over the game. One instance exists at a time, published in _gPlayLayer.
-class PlayLayer : public eng::Layer {
+// screen shown over the game. One instance exists at a time, published in _gPlayLayer and
+// registered as the characters' scene and for the host's notifications.
+class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotifications {
   public:
     // A scene holding a new play layer.
     static eng::Ref<eng::Scene> scene();
-    // A new play layer, published in _gPlayLayer; null when creation fails.
+    // A new play layer, published in _gPlayLayer and registered for the notifications; null when
+    // creation fails.
     static eng::Ref<PlayLayer> create();
+    // Makes `layer` the running play layer: _gPlayLayer, the characters' scene and the receiver
+    // of the notifications (null: none).
+    static void publish(PlayLayer* layer);
+
+    // What the characters read of the scene.
+    bool failing() const override { return isFailing; }
+    bool showingIntro() const override { return isIntro; }
+    eng::Armature* poseFreezer() const override { return freezer.get(); }
+    const std::string& frozenPose() const override { return poseName; }
     // Replaces the running play scene by a new one; the session state carries over and
     // _gIsRestart, set or not by the caller, decides whether the new scene shows the title.
     // With `logsPool` the pooled characters' reference counts are logged as they leave the old
@@ -73,6 +86,9 @@ class PlayLayer : public eng::Layer {
 
     // Decisions.
     bool checkDecision(int type);
+    // Whether a call (Decision) is the right one for the front character `front`; what
+    // checkDecision judges by.
+    bool isRightDecision(const Hero& front, int type) const;
     void decisionSignAnimation(bool right, Hero* front);
     void scoreAndTimeUpdate();
 
@@ -141,8 +157,8 @@ class PlayLayer : public eng::Layer {
     void continueMenuCallBack(eng::Object* sender);
     void ContinueGame();
     // Answers of the host to an advertisement shown for a continue or a boost.
-    void advertWatched();
-    void advertFailed();
+    void advertWatched() override;
+    void advertFailed() override;
     // Set when the host is asked to show an advertisement; the first answer clears it.
     bool isAdvertAwaited = false;
     // Between a granted advertisement and the return to the ready state.
@@ -165,12 +181,12 @@ class PlayLayer : public eng::Layer {
     void LazyResumeAction();
     void openPauseScreen();
     void menuCallBack(eng::Object* sender);
-    void popScene();
+    void popScene() override;
     // Writes the pending save, then asks the host to close the game.
     void closeGame();
     // The host sends the application to the background / brings it back.
-    void pauseNative();
-    void resumeNative();
+    void pauseNative() override;
+    void resumeNative() override;
     PauseLayer* pauseLayer = nullptr;
 
     // Door and UFO.
@@ -185,26 +201,26 @@ class PlayLayer : public eng::Layer {
     // receives the answers as notifications.
     void DP_login();
     void DP_login(bool ok, const std::string& email, const std::string& nick,
-                  const std::string& money);
+                  const std::string& money) override;
     void DP_loginUserAction();
     void DP_LOGIN_CHECK();
     void DP_logout();
-    void DP_GoPost();
-    void DP_GoPostResult(int nextRequired, int amount, const std::string& money);
+    void DP_GoPost() override;
+    void DP_GoPostResult(int nextRequired, int amount, const std::string& money) override;
     void DP_sendScore(int runScore, int weeklyBest);
     void DP_getRanking();
     void DP_ScoreResult(int must, int optional, int resetTime, const std::string& myBest,
-                        const std::string& myRank, const std::string& worldBest);
+                        const std::string& myRank, const std::string& worldBest) override;
     void DP_VersioinCheck();
-    void DP_scoreResetAction();
+    void DP_scoreResetAction() override;
     void DP_VersionUp();
     void DP_Install();
-    void DP_ErrorHandling(int code);
+    void DP_ErrorHandling(int code) override;
     static int DP_getCCode(const std::string& code);
     void DP_clearRankData();
     void DP_receiveRanking(const std::string& rank, const std::string& rankScore,
                            const std::string& countryCode, const std::string& nick, bool first,
-                           bool last);
+                           bool last) override;
     // Creation's last steps: the piggy-bank panel, and the automatic login when the player has
     // logged in before.
     void initOnlineService();
@@ -314,8 +330,9 @@ class PlayLayer : public eng::Layer {
     eng::Node* pauseButton = nullptr;
     eng::Menu* boostMenu = nullptr;
     eng::Node* boostButton = nullptr;
-    // The character select screen while it is open (opened from the option panel).
-    eng::Node* selectLayer = nullptr;
+    // The character select screen while it is open (opened from the option panel); null once
+    // it is gone.
+    eng::WeakRef<eng::Node> selectLayer;
 
     // Title.
     eng::Sprite* fade = nullptr;
@@ -323,10 +340,11 @@ class PlayLayer : public eng::Layer {
     eng::Sprite* startPrompt = nullptr;
     eng::Sprite* howtoSprite = nullptr;
 
-    // Panels of the reward service (built by the online screens); at most one of each.
-    PiggyPannel* piggyPannel = nullptr;
-    PiggyGiveCoin* piggyGiveCoin = nullptr;
-    RankTable* rankTable = nullptr;
+    // Panels of the reward service (built by the online screens); at most one of each. Weak:
+    // each reads null once its panel is gone.
+    eng::WeakRef<PiggyPannel> piggyPannel;
+    eng::WeakRef<PiggyGiveCoin> piggyGiveCoin;
+    eng::WeakRef<RankTable> rankTable;
     eng::Node* finishLayer = nullptr;
 
     // Intro before the first tap.

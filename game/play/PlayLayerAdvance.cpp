@@ -17,9 +17,6 @@ std::string scoreText(int score) {
     return text;
 }
 
-int ownDoor(const Hero* hero) {
-    return hero->kind == 0 ? 3 : hero->kind == 1 ? 4 : 5;
-}
 }  // namespace
 
 void PlayLayer::frontQueue(int type) {
@@ -29,7 +26,7 @@ void PlayLayer::frontQueue(int type) {
     if (w && warningBar && warningBar->percentage() == 0 && w != f) {
         // The urgent character pushes forward: the people before it pass without points.
         if (f) {
-            checkDecision(ownDoor(f));
+            checkDecision(ownDoor(f->kind));
             score -= 1;
             if (scoreLabel)
                 scoreLabel->setString(scoreText(score));
@@ -41,7 +38,7 @@ void PlayLayer::frontQueue(int type) {
         PlayEfSound("EffectAlarmDone.mp3");
         if (eng::random32() % 2 == 0) {
             char voice[64];
-            if (f->kind == 2)
+            if (f->kind == kCreatureKind)
                 std::snprintf(voice, sizeof voice, "EffectVoiceSuccess%d_%d.mp3", f->kind,
                               f->subKind);
             else
@@ -74,7 +71,7 @@ void PlayLayer::frontQueue(int type) {
             moved->freezeMotion(false, true);
         else if (stepMode == 2)
             moved->randomMotion(true);
-        else if (stepMode == 3 && j == 0 && moved->kind != 2)
+        else if (stepMode == 3 && j == 0 && moved->kind != kCreatureKind)
             moved->freezeMotion(true, true);
     }
     queue[kQueueSize - 1] = nullptr;

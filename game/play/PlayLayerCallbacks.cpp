@@ -1,6 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 #include "game/play/PlayLayer.h"
 
 void PlayLayer::UnloadSprite(eng::Node* node) {

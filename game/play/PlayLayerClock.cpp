@@ -89,7 +89,7 @@ void PlayLayer::updateWarning(float dt) {
         if (chance(3)) {
             const int n = 1 + static_cast<int>(eng::random32() % 2);
             char voice[64];
-            if (urgent->kind == 2)
+            if (urgent->kind == kCreatureKind)
                 std::snprintf(voice, sizeof voice, "EffectVoiceSudden%d_%d_%d.mp3", n, 2,
                               urgent->subKind);
             else
@@ -121,8 +121,8 @@ void PlayLayer::placeWarningSprite() {
         return;
     const eng::Vec2 at = warningHero->position();
     const eng::Size box = warningHero->armature->boundingBox().size;
-    const bool offCentre =
-        warningHero->kind == 2 && (warningHero->subKind == 1 || warningHero->subKind == 3);
+    const bool offCentre = warningHero->kind == kCreatureKind &&
+                           (warningHero->subKind == 1 || warningHero->subKind == 3);
     const float x = offCentre ? at.x + 80 : at.x + box.width * 0.5f;
     warningSprite->setPosition(x, at.y + box.height - 70);
     if (warningSprite->localZOrder() != warningHero->localZOrder())

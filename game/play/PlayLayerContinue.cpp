@@ -90,15 +90,15 @@ void PlayLayer::setContinueButtonUsable(int index, bool usable) {
 
 void PlayLayer::fillPendingAdvert(int kind) {
     int* env = userInfo->env;
-    env[8] = 1;
-    env[14] = kind;
-    env[9] = kind == 0 ? score : boostScore;
-    env[10] = int(timeAllowance * 10);
-    env[11] = int(_gWideValue * 10);
-    env[12] = int(sinceTypeTwo * 10);
-    env[6] = formationCount;
-    env[5] = _gCurMode;
-    env[13] = warningHero ? 1 : 0;
+    env[kEnvPending] = 1;
+    env[kEnvPendingKind] = kind;
+    env[kEnvPendingScore] = kind == 0 ? score : boostScore;
+    env[kEnvPendingTimeAllowance] = int(timeAllowance * 10);
+    env[kEnvPendingWideValue] = int(_gWideValue * 10);
+    env[kEnvPendingTypeTwoTimer] = int(sinceTypeTwo * 10);
+    env[kEnvPendingFormation] = formationCount;
+    env[kEnvPendingMode] = _gCurMode;
+    env[kEnvPendingWarning] = warningHero ? 1 : 0;
 }
 
 void PlayLayer::continueMenuCallBack(eng::Object* sender) {
@@ -106,7 +106,7 @@ void PlayLayer::continueMenuCallBack(eng::Object* sender) {
     if (sender == continueButtons[0].get()) {
         // Declined: a late answer to an advertisement shown before is no continue any more.
         isAdvertAwaited = false;
-        userInfo->env[8] = 0;
+        userInfo->env[kEnvPending] = 0;
         userInfo->updateENV();
         FinishGame();
     } else {
@@ -151,11 +151,11 @@ void PlayLayer::advertWatched() {
         down->setScale(4);
     }
     const int* env = userInfo->env;
-    if (env[14] != 0) {
-        timeAllowance = float(env[10]) / 10;
-        score = std::max(env[9], 0);
-        _gWideValue = float(env[11]) / 10;
-        sinceTypeTwo = float(env[12]) / 10;
+    if (env[kEnvPendingKind] != 0) {
+        timeAllowance = float(env[kEnvPendingTimeAllowance]) / 10;
+        score = std::max(env[kEnvPendingScore], 0);
+        _gWideValue = float(env[kEnvPendingWideValue]) / 10;
+        sinceTypeTwo = float(env[kEnvPendingTypeTwoTimer]) / 10;
         isBoosted = true;
         run(sequence(delay(0.2f), call([this] { RemakeScoreLabel(); })));
         if (scoreLabel) {
@@ -176,7 +176,7 @@ void PlayLayer::advertFailed() {
     if (_gShowADType != 2 || !isAdvertAwaited)
         return;
     isAdvertAwaited = false;
-    userInfo->env[8] = 0;
+    userInfo->env[kEnvPending] = 0;
     userInfo->updateENV();
     setContinueButtonUsable(0, true);
 }
@@ -189,14 +189,14 @@ void PlayLayer::advertUnansweredOnResume() {
 }
 
 void PlayLayer::ContinueGame() {
-    sendGoogleAnalystics(userInfo->env[14] == 1 ? 7 : 12);
-    userInfo->env[8] = 0;
+    sendGoogleAnalystics(userInfo->env[kEnvPendingKind] == 1 ? 7 : 12);
+    userInfo->env[kEnvPending] = 0;
     userInfo->updateENV();
     isContinuing = false;
     gameInfo->isPlayTimeHeld = false;
     _gTargetVolume = 1;
     if (piggyPannel)
-        piggyPannel->showHidePannel(false, true);
+        piggyPannel.get()->showHidePannel(false, true);
     isStarted = false;
     isFailing = false;
     levelCount = 0;

@@ -15,11 +15,16 @@ bool chance(int n) {
     return eng::random32() % uint32_t(n) == 0;
 }
 
+// How many whole times `part` goes into `n`: the remainder is dropped on purpose.
+int wholeTimes(int n, int part) {
+    return n / part;
+}
+
 eng::Vec2 exitMove(int type, bool right) {
     switch (type) {
-        case 3:
+        case kDecisionLeft:
             return {right ? -500.0f : -250.0f, 0};
-        case 4:
+        case kDecisionRight:
             return {right ? 500.0f : 250.0f, 0};
         default:
             return {0, right ? -500.0f : -150.0f};
@@ -33,42 +38,45 @@ std::string fartName() {
 }
 }  // namespace
 
+bool PlayLayer::isRightDecision(const Hero& front, int type) const {
+    if (front.kind == kWomanKind && front.subKind == kAnyDoorSubKind)
+        return &front == warningHero ? warningTimeLeft > 0 : timeLeft > 0;
+    return isOwnDoor(front.kind, type);
+}
+
 bool PlayLayer::checkDecision(int type) {
     Hero* f = queue[0];
     if (!f)
         return true;
-    const int k = f->kind;
-    const int u = f->subKind;
-    bool right = (type == 3 && k == 0) || (type == 4 && k == 1) || (type == 5 && k == 2);
-    if (k == 1 && u == 13)
-        right = f == warningHero ? warningTimeLeft > 0 : timeLeft > 0;
+    const bool right = isRightDecision(*f, type);
     // A right time-out can only be the any-door character: it goes through its own door rather
     // than staying on the doorstep.
-    const int exitType = right && type == 0 ? 4 : type;
+    const int exitType = right && type == kDecisionTimeOut ? kDecisionRight : type;
 
     decisionSignAnimation(right, f);
 
     if (right) {
-        if (exitType == 3 || exitType == 4) {
+        if (exitType == kDecisionLeft || exitType == kDecisionRight) {
             PlayEfSound("EffectMove.mp3");
             PlayEfSound("EffectJump.mp3");
-        } else if (exitType == 5) {
+        } else if (exitType == kDecisionDown) {
             PlayEfSound("EffectMove.mp3");
             PlayEfSound("EffectWrongDown.mp3");
             PlayEfSound("EffectImpact.mp3");
         }
-    } else if (type == 3 || type == 4) {
+    } else if (type == kDecisionLeft || type == kDecisionRight) {
         PlayEfSound("EffectWrongMove.mp3");
-    } else if (type == 5) {
+    } else if (type == kDecisionDown) {
         PlayEfSound("EffectMove.mp3");
         PlayEfSound("EffectWrongDown1.mp3");
         PlayEfSound("EffectImpact.mp3");
     }
 
-    if (!right && type != 0)
-        wrongDirection = type - 3;
+    // The wrong direction counts from the left door: 0 left, 1 right, 2 down.
+    if (!right && type != kDecisionTimeOut)
+        wrongDirection = type - kDecisionLeft;
 
-    if (exitType != 0) {
+    if (exitType != kDecisionTimeOut) {
         runRightExit(f, exitType, right);
         f->queueIndex = -1;
         f->setScale(1);
@@ -101,7 +109,7 @@ bool PlayLayer::checkDecision(int type) {
         scoreAndTimeUpdate();
         if (maker)
             maker->runHeroAnimation(exitType, 0);
-        if (exitType == 5)
+        if (exitType == kDecisionDown)
             underDoorAction(true);
         return true;
     }
@@ -119,7 +127,7 @@ void PlayLayer::runRightExit(Hero* front, int type, bool right) {
 
 void PlayLayer::playPushEffect(int type, bool right) {
     static const char* const kNames[3] = {"CEF-PushLeft", "CEF-PushRight", "CEF-PushDown"};
-    const int e = type == 4 ? 1 : type == 5 ? 2 : 0;
+    const int e = type == kDecisionRight ? 1 : type == kDecisionDown ? 2 : 0;
     eng::Sprite* effect = pushEffects[e];
     if (!effect || !animation)
         return;
@@ -140,9 +148,9 @@ void PlayLayer::playPushEffect(int type, bool right) {
 void PlayLayer::failAftermath(Hero* front, int type) {
     if (maker)
         maker->runHeroAnimation(type, 0);
-    if (type == 5)
+    if (type == kDecisionDown)
         underDoorAction(false);
-    if (type == 0) {
+    if (type == kDecisionTimeOut) {
         front->currentAnim = -1;
         front->runHeroAnimation(2, 0);
         if (maker)
@@ -172,7 +180,7 @@ void PlayLayer::decisionSignAnimation(bool right, Hero* front) {
     const int s = score;
     signCounters[0] += 1;
     signCounters[1] += 1;
-    if (!front || front->kind == 2)
+    if (!front || front->kind == kCreatureKind)
         return;
     const int k = front->kind;
     Sign* sign = signs[k];
@@ -228,8 +236,8 @@ void PlayLayer::scoreAndTimeUpdate() {
 }
 
 void PlayLayer::diaperMoment() {
-    diaperCountdown = std::min(levelCount / 30, 10);
-    timeAllowance = std::max(4.25f - float(levelCount / 100), timeScale * 2.8f);
+    diaperCountdown = std::min(wholeTimes(levelCount, 30), 10);
+    timeAllowance = std::max(4.25f - float(wholeTimes(levelCount, 100)), timeScale * 2.8f);
     PlayEfSound("Diaper.mp3");
     auto fartAfter = [this](float delay) {
         run(eng::act::sequence(eng::act::delay(delay),

@@ -1,7 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 

@@ -19,15 +19,15 @@ void PlayLayer::FinishGame() {
     // time must not go on counting after the run.
     gameInfo->isPlayTimeHeld = true;
 
-    const int best = userInfo->env[18];
+    const int best = userInfo->env[kEnvBest];
     const int s = score;
     if (best < 30 && s < 30 && ((best < 20 && s < 20) || _gADContinueCount > 0)) {
-        userInfo->env[2] = 0;
+        userInfo->env[kEnvGuideSeen] = 0;
         userInfo->updateENV();
     }
 
     // The weekly best already holds this run's score: the results screen raised it.
-    DP_sendScore(s, userInfo->env[1]);
+    DP_sendScore(s, userInfo->env[kEnvWeeklyBest]);
     DP_getRanking();
     PiggyPannel::showOrCreate(true);
 
@@ -51,6 +51,6 @@ void PlayLayer::FinishGame() {
         button->run(eng::act::fadeTo(0.2f, 0));
     }
 
-    userInfo->enr[17] = int(_gDPPlayTime);
+    userInfo->enr[kEnrPlayTime] = int(_gDPPlayTime);
     userInfo->updateENR();
 }

@@ -181,7 +181,7 @@ void PlayLayer::initUI() {
         optionPanel = panel.get();
     }
 
-    const int best = userInfo->env[18];
+    const int best = userInfo->env[kEnvBest];
     pushEffectAlpha = best > 30 ? std::max(150 - best, 0) : 150;
     const eng::Vec2 effectAt[3] = {{c.x * 0.5f - 70, 350}, {c.x * 1.5f + 70, 350}, {c.x, 350}};
     for (int e = 0; e < 3; ++e) {

@@ -165,7 +165,7 @@ void PlayLayer::menuCallBack(eng::Object*) {
 }
 
 bool PlayLayer::isCoinRewardRunning() const {
-    return piggyGiveCoin && piggyGiveCoin->isRewardRunning();
+    return piggyGiveCoin && piggyGiveCoin.get()->isRewardRunning();
 }
 
 void PlayLayer::popScene() {

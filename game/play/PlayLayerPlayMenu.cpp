@@ -68,7 +68,7 @@ void PlayLayer::initMenu() {
 }
 
 void PlayLayer::offerBoost() {
-    const int weeklyBest = userInfo->env[1];
+    const int weeklyBest = userInfo->env[kEnvWeeklyBest];
     if (!_gIsAD || _gIsRestart || weeklyBest <= 25 || boostMenu)
         return;
     boostCap = static_cast<int>(weeklyBest * 0.8f);

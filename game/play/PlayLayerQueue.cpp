@@ -46,11 +46,11 @@ void PlayLayer::initHero() {
         gameInfo->releaseHeroPool();
     const bool detached = gameInfo->isPoolDetached;
 
-    int left = userInfo->enr[6];
-    int right = userInfo->enr[7];
+    int left = userInfo->enr[kEnrLeftChoice];
+    int right = userInfo->enr[kEnrRightChoice];
     if (left < 0 || left > kMaxLeftSlot || right < 0 || right > kMaxRightSlot) {
         left = right = 0;
-        userInfo->enr[6] = userInfo->enr[7] = 0;
+        userInfo->enr[kEnrLeftChoice] = userInfo->enr[kEnrRightChoice] = 0;
         userInfo->updateENR();
     }
     const int a = _gSelWho[left][0], b = _gSelWho[left][1];

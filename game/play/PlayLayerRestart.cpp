@@ -5,7 +5,7 @@
 
 void PlayLayer::restartScene(bool logsPool) {
     PlayLayer* old = _gPlayLayer;
-    _gPlayLayer = nullptr;
+    publish(nullptr);
     if (old)
         old->unscheduleUpdate();
     // The pooled characters leave the old scene with an extra reference each; the new scene's

@@ -2,9 +2,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
@@ -34,7 +34,7 @@ void PlayLayer::initMain() {
     if (fade)
         fade->setOpacity(150);
     title = addTitlePicture(this, "title.png", {c.x, c.y * 1.65f}, 4);
-    const bool boostOffered = _gIsAD && !_gIsRestart && userInfo->env[1] > 25;
+    const bool boostOffered = _gIsAD && !_gIsRestart && userInfo->env[kEnvWeeklyBest] > 25;
     startPrompt =
         addTitlePicture(this, "start_tap.png", {c.x, c.y * (boostOffered ? 0.6f : 0.85f)}, 4);
 }
@@ -102,7 +102,7 @@ void PlayLayer::hideTitleUIDone() {
 void PlayLayer::startGame() {
     sendGoogleAnalystics(5);
     if (piggyPannel)
-        piggyPannel->showHidePannel(false, true);
+        piggyPannel.get()->showHidePannel(false, true);
     eng::Audio& audio = eng::Director::shared().audio();
     PlayEfSound(eng::random32() % 2 == 0 ? "EffectMusicStart0.mp3" : "EffectMusicStart1.mp3");
     // The run's music starts at volume 0 either way; with music off it is paused at once, and
@@ -120,7 +120,7 @@ void PlayLayer::startGame() {
     // advertisement never answered stays pending in the file, and the next play scene (home
     // from the results, or the next start) restores it as though it had been watched: a run
     // begun from a boost never paid for.
-    userInfo->env[8] = 0;
+    userInfo->env[kEnvPending] = 0;
     userInfo->updateENV();
     // Nor may a late answer to it change the run now under way.
     isAdvertAwaited = false;

@@ -20,14 +20,14 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
     // characters already belong to the new scene.
     if (finishLayer || _gPlayLayer != this)
         return;
-    const bool coinShowing = piggyGiveCoin && piggyGiveCoin->isRewarding;
+    const bool coinShowing = piggyGiveCoin && piggyGiveCoin.get()->isRewarding;
     if (coinShowing && !isStarted && touchGuard > 1) {
         // The coin reward is on screen: this tap only counts down the guard.
         touchGuard -= 1;
         return;
     }
-    if (piggyPannel && piggyPannel->isShown && !coinShowing)
-        piggyPannel->showHidePannel(false, true);
+    if (piggyPannel && piggyPannel.get()->isShown && !coinShowing)
+        piggyPannel.get()->showHidePannel(false, true);
 
     for (eng::Touch* touch : touches) {
         if (!touch)
@@ -56,7 +56,7 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
         }
 
         // The title is on screen: only the first finger counts.
-        if (userInfo->env[2] != 0) {
+        if (userInfo->env[kEnvGuideSeen] != 0) {
             hideTitleUI();
             if (introType != 2) {
                 if (queue[0])
@@ -71,7 +71,7 @@ void PlayLayer::touchesBegan(const eng::TouchSet& touches) {
                 howtoSprite->removeFromParent(true);
             howtoSprite = nullptr;
             isHowtoShown = false;
-            userInfo->env[2] = 1;
+            userInfo->env[kEnvGuideSeen] = 1;
             userInfo->updateENV();
         } else {
             eng::Ref<eng::Sprite> howto = eng::Sprite::create("howto.png");

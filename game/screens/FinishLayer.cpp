@@ -12,9 +12,9 @@
 #include "engine/director/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/actors/GNAnimation.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/LeaderboardSettings.h"
 #include "game/data/PixelArt.h"
@@ -49,10 +49,7 @@ eng::Ref<eng::AtlasLabel> scoreFont(int value, float scale) {
 }  // namespace
 
 eng::Ref<FinishLayer> FinishLayer::create() {
-    eng::Ref<FinishLayer> layer = eng::makeRef<FinishLayer>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<FinishLayer>();
 }
 
 int FinishLayer::runScore() const {
@@ -68,14 +65,14 @@ bool FinishLayer::init() {
     gameInfo->resultsCounter += 1;
     isRollOpen = isSnapshotSaved = isRatedAtCreation = false;
 
-    if (userInfo->enr[11] < SavedRanges::kMaxCount)
-        userInfo->enr[11] += 1;
+    if (userInfo->enr[kEnrRunsPlayed] < SavedRanges::kMaxCount)
+        userInfo->enr[kEnrRunsPlayed] += 1;
     userInfo->updateENR();
     const int score = runScore();
-    if (score > userInfo->env[1]) {
-        userInfo->env[1] = score;
-        if (score > userInfo->env[18])
-            userInfo->env[18] = score;
+    if (score > userInfo->env[kEnvWeeklyBest]) {
+        userInfo->env[kEnvWeeklyBest] = score;
+        if (score > userInfo->env[kEnvBest])
+            userInfo->env[kEnvBest] = score;
         userInfo->updateENV();
     }
 
@@ -89,12 +86,13 @@ bool FinishLayer::init() {
     content->setScale(0);
     content->setPosition({0, 77});
 
-    const int runs = userInfo->enr[11];
+    const int runs = userInfo->enr[kEnrRunsPlayed];
     hostCall("SetHighScore", "(Ljava/lang/String;J)V", {std::string(kScoreBoard), int64_t(score)});
     hostCall("SetHighScore", "(Ljava/lang/String;J)V", {std::string(kRunsBoard), int64_t(runs)});
 
     const bool boosted = _gPlayLayer && _gPlayLayer->isBoosted;
-    bool candidate = userInfo->env[18] > 35 && score > 15 && _gADContinueCount == 0 && !boosted;
+    bool candidate =
+        userInfo->env[kEnvBest] > 35 && score > 15 && _gADContinueCount == 0 && !boosted;
     if (!candidate)
         candidate = score > 120;
     if (!candidate)
@@ -120,7 +118,7 @@ void FinishLayer::initObject() {
         scoreLabel->setPosition({0, 260});
         content->addChild(scoreLabel);
     }
-    bestLabel = scoreFont(userInfo->env[1], 3.4f);
+    bestLabel = scoreFont(userInfo->env[kEnvWeeklyBest], 3.4f);
     if (bestLabel) {
         bestLabel->setPosition({85, 140});
         content->addChild(bestLabel);
@@ -182,7 +180,7 @@ void FinishLayer::initMenu() {
     rollMenu->setPosition({-320, 0});
     addChild(rollMenu, 30);
 
-    isRatedAtCreation = userInfo->env[3] > 0;
+    isRatedAtCreation = userInfo->env[kEnvRated] > 0;
     moreButton = button("moregame");
     rateButton = button(isRatedAtCreation ? "fb" : "review");
     drawerMenu = menuOfPresent({moreButton, rateButton});
@@ -214,7 +212,7 @@ void FinishLayer::onEnter() {
     if (dimming)
         dimming->run(fadeTo(0.3f, 170));
     const int score = runScore();
-    if (score >= userInfo->env[1] && score > 0 && stamp) {
+    if (score >= userInfo->env[kEnvWeeklyBest] && score > 0 && stamp) {
         stamp->setOpacity(255);
         stamp->run(sequence(delay(0.2f), blink(2.0f, 7)));
         run(sequence(delay(0.21f), call([this] { PlayEfSound("NewRecord.mp3"); })));
@@ -331,7 +329,7 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
             hostCall("OpenUrl", "(Ljava/lang/String;)V", {std::string(kSocialPage)});
         } else {
             hostCall("JavaSendGoogleAnalystics", "(I)V", {2});
-            userInfo->env[3] = 1;
+            userInfo->env[kEnvRated] = 1;
             userInfo->updateENV();
             hostCall("RateThisApp", "()V");
         }
@@ -339,14 +337,14 @@ void FinishLayer::menuCallBack(eng::Object* sender) {
     } else if (sender == shareButton.get()) {
         // The piggy-bank panel stays out of the shared picture.
         PlayLayer* play = _gPlayLayer;
-        const bool hidePiggy = _gIsDonPushAvail && play && play->piggyPannel;
+        const bool hidePiggy = _gIsDonPushAvail && play && play->piggyPannel.get();
         if (hidePiggy)
-            play->piggyPannel->setVisible(false);
+            play->piggyPannel.get()->setVisible(false);
         hostCall("JavaShareReady", "()V");
         if (!isSnapshotSaved)
             takeSnapshot();
         if (hidePiggy)
-            play->piggyPannel->setVisible(true);
+            play->piggyPannel.get()->setVisible(true);
         const bool korean = eng::Director::shared().currentLanguage() == eng::Language::Korean;
         hostCall("JavaShareGame", "(II)V", {0, korean ? 0 : 1});
         PlayEfSound("ButtonMinor.mp3");

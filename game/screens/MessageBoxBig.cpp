@@ -22,10 +22,7 @@ constexpr eng::Color3 kTextColour{91, 34, 26};
 }  // namespace
 
 eng::Ref<MessageBoxBig> MessageBoxBig::create(int row) {
-    eng::Ref<MessageBoxBig> box = eng::makeRef<MessageBoxBig>();
-    if (!box->init(row))
-        return nullptr;
-    return box;
+    return eng::createWithInit<MessageBoxBig>(row);
 }
 
 MessageBoxBig* MessageBoxBig::open(eng::Node* parent, int row) {
@@ -217,10 +214,10 @@ void MessageBoxBig::confirm() {
                 _gPlayLayer->DP_VersionUp();
             break;
         case 22:
-            userInfo->env[1] = 0;
-            userInfo->env[17] = 0;
+            userInfo->env[kEnvWeeklyBest] = 0;
+            userInfo->env[kEnvWeeklyResetMark] = 0;
             userInfo->updateENV();
-            userInfo->enr[15] = _gDPResetTime;
+            userInfo->enr[kEnrWeeklyResetTime] = _gDPResetTime;
             userInfo->updateENR();
             break;
         default:

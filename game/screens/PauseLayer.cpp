@@ -5,9 +5,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/play/PlayLayer.h"
 #include "game/screens/DimmedPanel.h"
@@ -24,10 +24,7 @@ void playEffect(const char* file) {
 }  // namespace
 
 eng::Ref<PauseLayer> PauseLayer::create() {
-    eng::Ref<PauseLayer> layer = eng::makeRef<PauseLayer>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<PauseLayer>();
 }
 
 PauseLayer::~PauseLayer() {
@@ -107,7 +104,7 @@ void PauseLayer::leaveGame(bool restart) {
     if (!restart) {
         // A pending advertisement given up by going home must not come back at the next start
         // of the program.
-        userInfo->env[8] = 0;
+        userInfo->env[kEnvPending] = 0;
         userInfo->updateENV();
     }
     _gIsRestart = restart;

@@ -8,9 +8,9 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/data/SelectTable.h"
@@ -43,10 +43,7 @@ int validIndex(int slot, int index) {
 }  // namespace
 
 eng::Ref<QuorvelSel> QuorvelSel::create() {
-    eng::Ref<QuorvelSel> layer = eng::makeRef<QuorvelSel>();
-    if (!layer->init())
-        return nullptr;
-    return layer;
+    return eng::createWithInit<QuorvelSel>();
 }
 
 QuorvelSel::~QuorvelSel() {
@@ -59,8 +56,8 @@ bool QuorvelSel::init() {
     gameInfo = GNGameInfo::sharedGameInfo();
     userInfo = GNUserInfo::sharedUserInfo();
     isStarted = false;
-    chosen[0] = validIndex(0, userInfo->enr[6]);
-    chosen[1] = validIndex(1, userInfo->enr[7]);
+    chosen[0] = validIndex(0, userInfo->enr[kEnrLeftChoice]);
+    chosen[1] = validIndex(1, userInfo->enr[kEnrRightChoice]);
 
     dimming = eng::Sprite::create("fadeout.png");
     if (dimming) {
@@ -192,14 +189,14 @@ void QuorvelSel::menuCallBack(eng::Object* sender) {
     // Closing removes the screen from the scene, which may drop its last owner.
     eng::Ref<QuorvelSel> keep = eng::retainIfOwned(this);
     if (sender == startButton.get()) {
-        userInfo->enr[6] = chosen[0];
-        userInfo->enr[7] = chosen[1];
+        userInfo->enr[kEnrLeftChoice] = chosen[0];
+        userInfo->enr[kEnrRightChoice] = chosen[1];
         userInfo->updateENR();
         _gHeroResetState = 1;
         _gIsRestart = true;
         PlayLayer::restartScene();
     } else if (sender == closeButton.get()) {
-        if (_gPlayLayer && _gPlayLayer->selectLayer == this)
+        if (_gPlayLayer && _gPlayLayer->selectLayer.get() == this)
             _gPlayLayer->selectLayer = nullptr;
         removeFromParent(true);
     } else {

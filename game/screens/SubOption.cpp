@@ -6,9 +6,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/GameSound.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
+#include "game/data/GameSound.h"
 #include "game/data/Globals.h"
 #include "game/data/PixelArt.h"
 #include "game/host/Host.h"
@@ -33,10 +33,7 @@ std::string toggleFile(int option, int state, int pressed) {
 }  // namespace
 
 eng::Ref<SubOption> SubOption::create() {
-    eng::Ref<SubOption> panel = eng::makeRef<SubOption>();
-    if (!panel->init())
-        return nullptr;
-    return panel;
+    return eng::createWithInit<SubOption>();
 }
 
 SubOption::~SubOption() {
@@ -137,7 +134,7 @@ bool SubOption::openRankingTable() {
     PlayLayer* play = _gPlayLayer;
     if (!play)
         return false;
-    return play->rankTable || play->openRankTable();
+    return play->rankTable.get() || play->openRankTable();
 }
 
 void SubOption::toggleOption(int index) {
@@ -179,7 +176,7 @@ void SubOption::newMenuCallBack(eng::Object* sender) {
     if (!play)
         return;
     if (sender == newItems[0].get()) {
-        if (!play->selectLayer) {
+        if (!play->selectLayer.get()) {
             if (eng::Ref<QuorvelSel> select = QuorvelSel::create()) {
                 select->setPosition(gameInfo->center);
                 play->addChild(select, kSelectDrawOrder);

@@ -96,8 +96,8 @@ TEST_F(ScreensProgramTest, SelectScreenStepsClosesAndStartsWithTheSavedPair) {
     // so one step left saved the pair (1, 0).
     eng::Ref<GNUserInfo> saved = GNUserInfo::create((data / "").string());
     ASSERT_NE(saved, nullptr);
-    EXPECT_EQ(saved->enr[6], 1);
-    EXPECT_EQ(saved->enr[7], 0);
+    EXPECT_EQ(saved->enr[kEnrLeftChoice], 1);
+    EXPECT_EQ(saved->enr[kEnrRightChoice], 0);
 }
 
 }  // namespace

@@ -48,12 +48,15 @@ TEST(RealFromChars, StrtodFormReadsAsTheStandardOne) {
         const std::from_chars_result a = std::from_chars(first, last, standard);
         const std::from_chars_result b = eng::realFromCharsByStrtod(first, last, portable);
         EXPECT_EQ(a.ec, b.ec) << '"' << s << '"';
-        if (a.ec != std::errc::invalid_argument)
+        if (a.ec != std::errc::invalid_argument) {
             EXPECT_EQ(a.ptr - first, b.ptr - first) << '"' << s << '"';
-        if (a.ec == std::errc() && b.ec == std::errc() && standard == standard)
+        }
+        if (a.ec == std::errc() && b.ec == std::errc() && standard == standard) {
             EXPECT_EQ(standard, portable) << '"' << s << '"';
-        if (a.ec == std::errc::result_out_of_range)
+        }
+        if (a.ec == std::errc::result_out_of_range) {
             EXPECT_EQ(portable, 42) << "out of range leaves the value alone: \"" << s << '"';
+        }
     }
 }
 

@@ -265,9 +265,9 @@ TEST_F(UserInfoStore, MissingEnrKeepsTheBestScores) {
     writeSave(save);
     eng::Ref<GNUserInfo> u = open();
     EXPECT_EQ(log.count("Env Information is Null"), 1u);
-    EXPECT_EQ(u->env[1], 21);
-    EXPECT_EQ(u->env[18], 35);
-    EXPECT_EQ(u->env[0], 10);  // the rebuild's value
+    EXPECT_EQ(u->env[kEnvWeeklyBest], 21);
+    EXPECT_EQ(u->env[kEnvBest], 35);
+    EXPECT_EQ(u->env[kEnvRebuildMark], 10);  // the rebuild's value
     EXPECT_EQ(enrOf(*u), kDefaultEnr);
     eng::Value saved = savedFile();
     EXPECT_EQ(decodeList(saved, "Info12"), withField(env, 0, 10));
@@ -285,11 +285,11 @@ TEST_F(UserInfoStore, MissingEnvRebuildsWithDefaults) {
 
 TEST_F(UserInfoStore, AllTimeBestIsNeverBelowTheWeeklyBest) {
     eng::Ref<GNUserInfo> u = open();
-    u->env[1] = 50;
-    u->env[18] = 40;
-    u->env[19] = 8;
+    u->env[kEnvWeeklyBest] = 50;
+    u->env[kEnvBest] = 40;
+    u->env[kEnvAlwaysZero] = 8;
     u->updateENV();
-    EXPECT_EQ(u->env[18], 50);
+    EXPECT_EQ(u->env[kEnvBest], 50);
     Fields saved = decodeList(savedFile(), "Info12");
     EXPECT_EQ(saved[1], 50);
     EXPECT_EQ(saved[18], 50);
@@ -297,14 +297,14 @@ TEST_F(UserInfoStore, AllTimeBestIsNeverBelowTheWeeklyBest) {
 
     // A file holding the lower value reads it back raised as well.
     writeSave(saveWith(300, withField(withField(kDefaultEnv, 1, 50), 18, 40), kDefaultEnr));
-    EXPECT_EQ(open()->env[18], 50);
+    EXPECT_EQ(open()->env[kEnvBest], 50);
 }
 
 TEST_F(UserInfoStore, OutOfRangeRatedValueIsReset) {
     writeSave(saveWith(300, withField(withField(kDefaultEnv, 3, 7), 1, 6), kDefaultEnr));
     eng::Ref<GNUserInfo> u = open();
-    EXPECT_EQ(u->env[3], 0);
-    EXPECT_EQ(u->env[1], 6);
+    EXPECT_EQ(u->env[kEnvRated], 0);
+    EXPECT_EQ(u->env[kEnvWeeklyBest], 6);
     EXPECT_EQ(decodeList(savedFile(), "Info12")[3], 0);
 }
 
@@ -340,7 +340,7 @@ TEST_F(UserInfoStore, APendingAdvertOutOfRangeIsClearedAndTheRestKept) {
         eng::Ref<GNUserInfo> u = open();
         Fields expected = withField(withField(kDefaultEnv, 1, 80), 18, 95);
         EXPECT_EQ(envOf(*u), expected);
-        EXPECT_EQ(u->enr[11], 12);
+        EXPECT_EQ(u->enr[kEnrRunsPlayed], 12);
         EXPECT_EQ(u->coin, 300);
         EXPECT_TRUE(log.containsText("pending advertisement record out of range"));
         EXPECT_EQ(decodeList(savedFile(), "Info12"), expected) << "saved again";
@@ -457,7 +457,7 @@ TEST_F(UserInfoStore, UnreadableSaveIsNeverReplacedWithoutACopy) {
     EXPECT_EQ(u->coin, 300);
     EXPECT_TRUE(log.containsText("no copy could be kept"));
     // Later saves of this session leave the file alone as well.
-    u->env[1] = 5;
+    u->env[kEnvWeeklyBest] = 5;
     u->updateENV();
     EXPECT_FALSE(u->writeFile());
     EXPECT_EQ(savedText(), damaged);
@@ -485,7 +485,7 @@ TEST_F(UserInfoStore, SavesOfAFrameAreWrittenOnceAtItsEnd) {
     auto replaced = [&] { return std::filesystem::hard_link_count(savePath()) == 1; };
 
     LogCapture log;
-    u->env[1] = 40;
+    u->env[kEnvWeeklyBest] = 40;
     u->updateENV();
     u->updateCoin(5);
     u->updateENR();
@@ -504,7 +504,7 @@ TEST_F(UserInfoStore, SavesOfAFrameAreWrittenOnceAtItsEnd) {
     EXPECT_FALSE(replaced());
     EXPECT_TRUE(u->writePending());
     EXPECT_FALSE(replaced());
-    u->env[1] = 41;
+    u->env[kEnvWeeklyBest] = 41;
     u->updateENV();
     EXPECT_TRUE(u->writePending());
     EXPECT_TRUE(replaced());

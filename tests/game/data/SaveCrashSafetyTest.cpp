@@ -44,7 +44,7 @@ Outcome saveInChild(const std::string& dir, rlim_t bytes, Limit limit) {
         ::signal(SIGXFSZ, limit == Limit::FailsTheWrite ? SIG_IGN : SIG_DFL);
         eng::setDefaultLogSinkEnabled(false);
         eng::Ref<GNUserInfo> u = GNUserInfo::create(dir, templatePath());
-        u->env[1] = kNewBest;
+        u->env[kEnvWeeklyBest] = kNewBest;
         u->updateENV();
         u->writePending();
         ::_exit(0);
@@ -72,7 +72,7 @@ TEST(SaveCrashSafety, ASaveCutShortAnywhereLeavesTheOldOrTheNewFileWhole) {
     {
         LogCapture quiet;
         eng::Ref<GNUserInfo> u = GNUserInfo::create(dir.path(), templatePath());
-        u->env[1] = kOldBest;
+        u->env[kEnvWeeklyBest] = kOldBest;
         u->updateENV();
     }
     const std::string oldSave = readFile(save);
@@ -104,7 +104,7 @@ TEST(SaveCrashSafety, ASaveCutShortAnywhereLeavesTheOldOrTheNewFileWhole) {
             LogCapture log;
             eng::Ref<GNUserInfo> u = GNUserInfo::create(dir.path(), templatePath());
             ASSERT_TRUE(u);
-            EXPECT_EQ(u->env[1], isNew ? kNewBest : kOldBest);
+            EXPECT_EQ(u->env[kEnvWeeklyBest], isNew ? kNewBest : kOldBest);
             EXPECT_FALSE(log.containsText("Null"));
             EXPECT_FALSE(log.containsText("damaged"));
             EXPECT_EQ(dir.entryCount(), 1u) << "only the save is left";

@@ -46,9 +46,9 @@ TEST_F(ContinueTest, WatchingKeepsTheScoreAndOffersNoSecondContinue) {
     press(1);
     press(1);
     EXPECT_EQ(h.host.countOf("JavaADShow"), 1);
-    EXPECT_EQ(play->userInfo->env[8], 1);
-    EXPECT_EQ(play->userInfo->env[9], 3);
-    EXPECT_EQ(play->userInfo->env[14], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 1);
+    EXPECT_EQ(play->userInfo->env[kEnvPendingScore], 3);
+    EXPECT_EQ(play->userInfo->env[kEnvPendingKind], 0);
 
     h.notify("ADWatchFinish");
     EXPECT_TRUE(h.logged("ADWatchFinish"));
@@ -62,7 +62,7 @@ TEST_F(ContinueTest, WatchingKeepsTheScoreAndOffersNoSecondContinue) {
     h.stepSeconds(1.1f);
     EXPECT_FALSE(play->isFailing);
     EXPECT_FALSE(play->isStarted);
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
     h.stepSeconds(0.6f);
     EXPECT_EQ(play->failArmature, nullptr);
     EXPECT_EQ(play->continueBanner, nullptr);
@@ -87,7 +87,7 @@ TEST_F(ContinueTest, FailedAdvertKeepsTheOfferAndDeclineClosesTheRun) {
     h.stepSeconds(0.35f);
     press(1);
     h.notify("ADWatchFailed");
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
     EXPECT_EQ(_gADContinueCount, 0);
     // A late success for the failed advertisement is not a continue.
     h.notify("ADWatchFinish");
@@ -195,7 +195,7 @@ TEST_F(ContinueTest, EndingTheProgramDuringTheAdvertResumesWithTheContinueUsed) 
     loseWithAdvertReady(4);
     h.stepSeconds(0.35f);
     press(1);
-    ASSERT_EQ(play->userInfo->env[8], 1);
+    ASSERT_EQ(play->userInfo->env[kEnvPending], 1);
 
     // The host ends the application: the next start loads the save file afresh.
     GameHarness::forgetUserStore();
@@ -208,7 +208,7 @@ TEST_F(ContinueTest, EndingTheProgramDuringTheAdvertResumesWithTheContinueUsed) 
     EXPECT_EQ(play->score, 4);
     EXPECT_EQ(_gADContinueCount, 1);
     EXPECT_TRUE(play->isTitleGone);
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
     tapRight();
     EXPECT_EQ(play->score, 5);
 }

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "game/failevents/FailEventCatalogue.h"
 #include "tests/game/failevents/CutSceneFixture.h"
 
 namespace {
@@ -9,26 +10,11 @@ struct Event {
     int group, type, variant;
 };
 
-// Every event the choice can end on: wrong calls and time-outs of the three kinds (a special
-// character's time-out takes its sub-kind as variant), the sequel, the direction and side
-// events, the player's character's events and the themed ones.
+// Every event the choice can end on: the rows of the fail-event table.
 std::vector<Event> everyEvent() {
-    const int variants[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
     std::vector<Event> all;
-    for (int kind = 0; kind < 3; ++kind)
-        for (int type = 0; type < 3; ++type) {
-            const int n = kind == 2 && type == 2 ? 4 : variants[kind][type];
-            for (int v = 0; v < n; ++v)
-                all.push_back({kind, type, v});
-        }
-    all.push_back({0, 1, 5});
-    for (int type = 0; type < 3; ++type)
-        all.push_back({3, type, 0});
-    all.push_back({4, 2, 0});
-    for (int maker = 0; maker < 4; ++maker)
-        all.push_back({5, maker, 0});
-    for (int v = 0; v < 7; ++v)
-        all.push_back({6, 0, v});
+    for (const FailEventRow& row : kFailEvents)
+        all.push_back({row.group, row.type, row.variant});
     return all;
 }
 

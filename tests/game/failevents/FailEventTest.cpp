@@ -43,13 +43,13 @@ class FailEventTest : public PlayTest {
     }
     void setVeteran() {
         play->gameInfo->sceneCounter = 5;
-        play->userInfo->enr[11] = 30;
+        play->userInfo->enr[kEnrRunsPlayed] = 30;
     }
 };
 
 TEST_F(FailEventTest, BeginnerSeesThePlainEventNineTimesInTen) {
     play->gameInfo->sceneCounter = 0;
-    play->userInfo->enr[11] = 3;
+    play->userInfo->enr[kEnrRunsPlayed] = 3;
     int plain = 0;
     for (uint32_t first = 0; first < 10; ++first) {
         // Past the beginner draw: variant 2 of 5, no direction, no maker, no theme.
@@ -62,7 +62,7 @@ TEST_F(FailEventTest, BeginnerSeesThePlainEventNineTimesInTen) {
     EXPECT_EQ(plain, 9);
 
     // A player with twenty runs behind them gets the full draw even in the first scenes.
-    play->userInfo->enr[11] = 20;
+    play->userInfo->enr[kEnrRunsPlayed] = 20;
     EXPECT_EQ(choose(0, 1, {5, 3, 1, 1, 1}), "failevent_0_1_3");
 }
 
@@ -135,7 +135,7 @@ TEST_F(FailEventTest, TimeOuts) {
 
 TEST_F(FailEventTest, RedrawBudgetIsFivePerScene) {
     play->gameInfo->sceneCounter = 0;
-    play->userInfo->enr[11] = 0;
+    play->userInfo->enr[kEnrRunsPlayed] = 0;
     play->gameInfo->failRecency[0][1][0] = 0;
     // The beginner rule lands on the event just shown every time.
     EXPECT_EQ(choose(0, 1, std::vector<uint32_t>(12, 1)), "failevent_0_1_0");

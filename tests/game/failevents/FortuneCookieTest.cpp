@@ -11,7 +11,7 @@ class FortuneCookieTest : public CutSceneTest {
     // choice's.
     void startCookie(int kind, std::vector<uint32_t> draws) {
         play->gameInfo->sceneCounter = 5;
-        play->userInfo->enr[11] = 30;
+        play->userInfo->enr[kEnrRunsPlayed] = 30;
         for (auto& group : play->gameInfo->failRecency)
             for (auto& type : group)
                 for (int& count : type)

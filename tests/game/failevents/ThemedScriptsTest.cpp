@@ -22,7 +22,7 @@ class ThemedScriptsTest : public CutSceneTest {
     // are the draws of its script.
     void startThemed(int variant, std::vector<uint32_t> more = {}) {
         play->gameInfo->sceneCounter = 5;
-        play->userInfo->enr[11] = 30;
+        play->userInfo->enr[kEnrRunsPlayed] = 30;
         for (auto& group : play->gameInfo->failRecency)
             for (auto& type : group)
                 for (int& count : type)

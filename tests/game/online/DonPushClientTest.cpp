@@ -26,11 +26,12 @@ TEST_F(DonPushClientTest, RankingRowsAreKeptTopLastAndTheTableShowsTheFirstOnTop
     EXPECT_EQ(rows[1].country, 1);
     EXPECT_EQ(rows[0].country, 2);
     EXPECT_TRUE(_gIsDPRankUsable);
-    EXPECT_EQ(play->rankTable, nullptr) << "no results screen: the table waits to be asked for";
+    EXPECT_EQ(play->rankTable.get(), nullptr)
+        << "no results screen: the table waits to be asked for";
 
     ASSERT_TRUE(play->openRankTable());
     h.stepSeconds(1);
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->table, nullptr);
     ASSERT_EQ(table->table->numberOfRows(), 3u);
@@ -118,30 +119,30 @@ TEST_F(DonPushClientTest, BonusOfNothingKeepsThePlayTimeAPaidOneStartsTheCoinRew
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "0", "5"}).ok);
     EXPECT_FLOAT_EQ(_gDPPlayTime, 42);
     EXPECT_EQ(_gDPMoney, "5");
-    EXPECT_EQ(play->piggyGiveCoin, nullptr);
+    EXPECT_EQ(play->piggyGiveCoin.get(), nullptr);
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[16], 60);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[kEnrNextRewardTime], 60);
 
     play->userInfo = GNUserInfo::sharedUserInfo();
-    play->userInfo->enr[17] = 42;
+    play->userInfo->enr[kEnrPlayTime] = 42;
     play->userInfo->updateENR();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"90", "10", "15"}).ok);
     EXPECT_FLOAT_EQ(_gDPPlayTime, 0);
-    ASSERT_NE(play->piggyGiveCoin, nullptr);
-    EXPECT_TRUE(play->piggyGiveCoin->isRewarding);
+    ASSERT_NE(play->piggyGiveCoin.get(), nullptr);
+    EXPECT_TRUE(play->piggyGiveCoin.get()->isRewarding);
     EXPECT_TRUE(h.logged("REWARD START"));
-    EXPECT_EQ(play->piggyGiveCoin->amountLabel->string(), "+10");
+    EXPECT_EQ(play->piggyGiveCoin.get()->amountLabel->string(), "+10");
     h.stepSeconds(1.4f);
     EXPECT_EQ(play->touchGuard, 3);
     h.stepSeconds(0.2f);
     EXPECT_EQ(play->touchGuard, 0);
     h.stepSeconds(0.5f);
     EXPECT_TRUE(h.logged("REWARD END"));
-    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_FALSE(play->piggyGiveCoin.get()->isRewarding);
     GameHarness::forgetUserStore();
     GNUserInfo* saved = GNUserInfo::sharedUserInfo();
-    EXPECT_EQ(saved->enr[16], 90);
-    EXPECT_EQ(saved->enr[17], 0);
+    EXPECT_EQ(saved->enr[kEnrNextRewardTime], 90);
+    EXPECT_EQ(saved->enr[kEnrPlayTime], 0);
 }
 
 TEST_F(DonPushClientTest, UnansweredLoginLogsOutAfterEightSeconds) {
@@ -172,7 +173,7 @@ TEST_F(DonPushClientTest, AFirstLoginIsRememberedAndTheNextSceneLogsInAgain) {
     play->DP_logout();
     EXPECT_FALSE(_gIsDonPush);
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[14], 1);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->enr[kEnrLoginRemembered], 1);
 
     h.host.clear();
     _gIsRestart = true;
@@ -199,9 +200,9 @@ TEST_F(DonPushClientTest, ErrorsOpenTheirMessages) {
     }
     EXPECT_TRUE(h.logged("DP_INSTALL CALLED"));
     PlayLayer* live = _gPlayLayer;
-    _gPlayLayer = nullptr;
+    PlayLayer::publish(nullptr);
     h.notify("SetDPError", {"1111"});
-    _gPlayLayer = live;
+    PlayLayer::publish(live);
     EXPECT_TRUE(h.logged("DonPush Error - nil"));
 }
 
@@ -209,14 +210,14 @@ TEST_F(DonPushClientTest, WeeklyResetClearsTheWeeklyBestOnlyAfterALogin) {
     for (bool remembered : {false, true}) {
         SCOPED_TRACE(remembered);
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[1] = 55;
+        user->env[kEnvWeeklyBest] = 55;
         user->updateENV();
         startAvailable(remembered);
         ASSERT_TRUE(h.notify("SetDPScoreResult", {"101", "101", "4321", "55", "2", "90", "1"}).ok);
         GameHarness::forgetUserStore();
         GNUserInfo* saved = GNUserInfo::sharedUserInfo();
-        EXPECT_EQ(saved->env[1], remembered ? 0 : 55);
-        EXPECT_EQ(saved->enr[15], remembered ? 4321 : -1);
+        EXPECT_EQ(saved->env[kEnvWeeklyBest], remembered ? 0 : 55);
+        EXPECT_EQ(saved->enr[kEnrWeeklyResetTime], remembered ? 4321 : -1);
         EXPECT_EQ(boxRows(), remembered ? std::vector<int>{22} : std::vector<int>{});
         closeBoxes();
         GameHarness::forgetUserStore();
@@ -227,7 +228,7 @@ TEST_F(DonPushClientTest, WeeklyResetClearsTheWeeklyBestOnlyAfterALogin) {
 TEST_F(DonPushClientTest, TheEndOfARunPostsTheScoreAndTheRankingOpensOverTheResults) {
     startAvailable();
     logIn();
-    play->userInfo->env[1] = 3;
+    play->userInfo->env[kEnvWeeklyBest] = 3;
     play->userInfo->updateENV();
     play->score = 12;
     h.host.clear();
@@ -246,16 +247,16 @@ TEST_F(DonPushClientTest, TheEndOfARunPostsTheScoreAndTheRankingOpensOverTheResu
     EXPECT_EQ(calls[at("sendScoreDonPush")].args[1].asInt(), 12) << "the weekly best was raised";
 
     sendRanking({{"1", "900", "KR", "A"}, {"2", "12", "US", "Nick"}});
-    ASSERT_NE(play->rankTable, nullptr);
-    EXPECT_EQ(play->overlayList.back().get(), play->rankTable);
-    EXPECT_EQ(play->rankTable->localZOrder(), play->piggyPannel->localZOrder() + 1);
+    ASSERT_NE(play->rankTable.get(), nullptr);
+    EXPECT_EQ(play->overlayList.back().get(), play->rankTable.get());
+    EXPECT_EQ(play->rankTable.get()->localZOrder(), play->piggyPannel.get()->localZOrder() + 1);
 
     // Its back button slides it away and frees it.
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     table->menuCallBack(table->backButton.get());
     EXPECT_NE(play->overlayList.back().get(), table);
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_EQ(play->rankTable.get(), nullptr);
 }
 
 }  // namespace

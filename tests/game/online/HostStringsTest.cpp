@@ -65,8 +65,8 @@ TEST_F(HostStringsTest, AnyTextThroughEveryNotificationIsShownOrReducedSafely) {
             EXPECT_TRUE(isValidUtf8(*text));
         }
         // The balance shows only what its font can draw, squeezed into its place.
-        ASSERT_NE(play->piggyPannel, nullptr);
-        const eng::AtlasLabel* balance = play->piggyPannel->balance.get();
+        ASSERT_NE(play->piggyPannel.get(), nullptr);
+        const eng::AtlasLabel* balance = play->piggyPannel.get()->balance.get();
         ASSERT_NE(balance, nullptr);
         for (char c : balance->string())
             EXPECT_TRUE(c >= '+' && c <= '9') << int(c);
@@ -80,7 +80,7 @@ TEST_F(HostStringsTest, AnyTextThroughEveryNotificationIsShownOrReducedSafely) {
         EXPECT_EQ(rows[1].nick, s.text.empty() ? "-" : hostText(s.text));
         ASSERT_TRUE(play->openRankTable());
         h.stepSeconds(1.1f);
-        RankTable* table = play->rankTable;
+        RankTable* table = play->rankTable.get();
         ASSERT_NE(table, nullptr);
         for (size_t i : table->table->visibleRows()) {
             auto* cell = dynamic_cast<RankTableCell*>(table->table->cellForRow(i));
@@ -98,7 +98,7 @@ TEST_F(HostStringsTest, AnyTextThroughEveryNotificationIsShownOrReducedSafely) {
         }
         table->menuCallBack(table->backButton.get());
         h.stepSeconds(0.6f);
-        ASSERT_EQ(play->rankTable, nullptr);
+        ASSERT_EQ(play->rankTable.get(), nullptr);
     }
 }
 

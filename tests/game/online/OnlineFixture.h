@@ -16,7 +16,7 @@ class OnlineTest : public PlayTest {
   protected:
     void startAvailable(bool rememberedLogin = false) {
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->enr[14] = rememberedLogin ? 1 : 0;
+        user->enr[kEnrLoginRemembered] = rememberedLogin ? 1 : 0;
         user->updateENR();
         GameHarness::forgetUserStore();
         ASSERT_TRUE(h.notify("SetDPAvail", {"1"}).ok);

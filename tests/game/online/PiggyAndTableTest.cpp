@@ -12,7 +12,7 @@ using PiggyAndTableTest = OnlineTest;
 
 TEST_F(PiggyAndTableTest, PanelRestsCollapsedWhileLoggedOutAndOpensTheBalanceOnLogin) {
     startAvailable();
-    PiggyPannel* panel = play->piggyPannel;
+    PiggyPannel* panel = play->piggyPannel.get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->localZOrder(), 62);
     EXPECT_FLOAT_EQ(panel->positionX(), 640 - 255);
@@ -44,7 +44,7 @@ TEST_F(PiggyAndTableTest, PanelRestsCollapsedWhileLoggedOutAndOpensTheBalanceOnL
 
 TEST_F(PiggyAndTableTest, PressingThePiggyInvitesALoginOrOpensTheService) {
     startAvailable();
-    PiggyPannel* panel = play->piggyPannel;
+    PiggyPannel* panel = play->piggyPannel.get();
     ASSERT_NE(panel, nullptr);
     h.stepSeconds(0.5f);
     panel->menuCallBack(panel->piggyButton.get());
@@ -61,7 +61,7 @@ TEST_F(PiggyAndTableTest, PressingThePiggyInvitesALoginOrOpensTheService) {
 // and its piggy acts over the results' board.
 TEST_F(PiggyAndTableTest, TheBubbleTakesItsTapsAndThePiggyActsOverTheResults) {
     startAvailable();
-    PiggyPannel* panel = play->piggyPannel;
+    PiggyPannel* panel = play->piggyPannel.get();
     ASSERT_NE(panel, nullptr);
     int underPresses = 0;
     ASSERT_NE(addButtonUnder(play, underPresses), nullptr);
@@ -84,13 +84,13 @@ TEST_F(PiggyAndTableTest, ASecondGrantDuringARewardStartsNoSecondAnimation) {
     startAvailable();
     logIn();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
-    ASSERT_NE(play->piggyGiveCoin, nullptr);
+    ASSERT_NE(play->piggyGiveCoin.get(), nullptr);
     h.stepSeconds(0.3f);
     h.clearLog();
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "5", "25"}).ok);
     EXPECT_FALSE(h.logged("REWARD START"));
-    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
-    EXPECT_EQ(play->piggyGiveCoin->amountLabel->string(), "+10");
+    EXPECT_FALSE(play->piggyGiveCoin.get()->isRewarding);
+    EXPECT_EQ(play->piggyGiveCoin.get()->amountLabel->string(), "+10");
 }
 
 TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
@@ -98,7 +98,7 @@ TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
     logIn();
     play->score = 37;
     ASSERT_TRUE(play->openRankTable());
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     h.stepSeconds(2.2f);
     EXPECT_EQ(table->scoreLabel->string(), "");
     EXPECT_EQ(table->bestLabel->string(), "");
@@ -116,7 +116,7 @@ TEST_F(PiggyAndTableTest, TableShowsTheScoreResultWithinASecondOfItsArrival) {
     // Closing hands the result on to the next table.
     table->menuCallBack(table->backButton.get());
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_EQ(play->rankTable.get(), nullptr);
     EXPECT_TRUE(_gIsDPScoreChanged);
     EXPECT_FLOAT_EQ(_gTargetVolume, 1);
 }
@@ -127,7 +127,7 @@ TEST_F(PiggyAndTableTest, TheBackKeyWaitsForTheCoinRewardThenClosesTheRankingTab
     play->FinishGame();
     ASSERT_NE(play->finishLayer, nullptr);
     sendRanking({{"1", "9", "KR", "A"}});
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(play->overlayList.size(), 2u);
     h.stepSeconds(1);
@@ -136,7 +136,7 @@ TEST_F(PiggyAndTableTest, TheBackKeyWaitsForTheCoinRewardThenClosesTheRankingTab
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
     ASSERT_TRUE(play->isCoinRewardRunning());
     ASSERT_TRUE(h.notify("BackKeyPushed").ok);
-    EXPECT_EQ(play->rankTable, table);
+    EXPECT_EQ(play->rankTable.get(), table);
     EXPECT_EQ(play->overlayList.size(), 2u);
     h.stepSeconds(2.5f);
     ASSERT_FALSE(play->isCoinRewardRunning());
@@ -147,7 +147,7 @@ TEST_F(PiggyAndTableTest, TheBackKeyWaitsForTheCoinRewardThenClosesTheRankingTab
     EXPECT_EQ(play->overlayList.front().get(), play->finishLayer);
     EXPECT_EQ(effectsPlayed("ButtonSub.mp3"), 1);
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_EQ(play->rankTable.get(), nullptr);
     EXPECT_EQ(_gPlayLayer, play) << "the results screen stays";
 
     ASSERT_TRUE(h.notify("BackKeyPushed").ok);
@@ -161,7 +161,7 @@ TEST_F(PiggyAndTableTest, TableWaitsForACoinRewardToEndBeforeSlidingIn) {
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
     EXPECT_TRUE(play->isCoinRewardRunning());
     ASSERT_TRUE(play->openRankTable());
-    RankTable* table = play->rankTable;
+    RankTable* table = play->rankTable.get();
     h.stepSeconds(1.0f);
     EXPECT_FLOAT_EQ(table->content->positionY(), 960) << "still above the screen";
     h.stepSeconds(2.0f);
@@ -180,7 +180,7 @@ TEST_F(PiggyAndTableTest, ScrolledRowsShowTheirOwnRankFlagAndScore) {
     sendRanking(rows);
     ASSERT_TRUE(play->openRankTable());
     h.stepSeconds(1);
-    eng::TableView* list = play->rankTable->table.get();
+    eng::TableView* list = play->rankTable.get()->table.get();
     ASSERT_EQ(list->numberOfRows(), 40u);
     GNAnimation* catalogue = GNAnimation::sharedAnimation();
     auto check = [&] {
@@ -238,14 +238,14 @@ TEST_F(OptionsRankingTest, TheRankingButtonOpensOneTableWhenARankingCanBeShown) 
         options->menuCallBack(rank);
         EXPECT_EQ(h.host.countOf("JavaSendGoogleAnalystics"), 1);
         EXPECT_EQ(h.host.countOf("ShowGameCenter"), c.opens ? 0 : 1);
-        EXPECT_EQ(play->rankTable != nullptr, c.opens);
+        EXPECT_EQ(play->rankTable.get() != nullptr, c.opens);
     }
     // A second press finds the open table: no second one, and no leaderboards either.
-    RankTable* first = play->rankTable;
+    RankTable* first = play->rankTable.get();
     const size_t overlays = play->overlayList.size();
     h.host.clear();
     options->menuCallBack(rank);
-    EXPECT_EQ(play->rankTable, first);
+    EXPECT_EQ(play->rankTable.get(), first);
     EXPECT_EQ(play->overlayList.size(), overlays);
     EXPECT_EQ(h.host.countOf("ShowGameCenter"), 0);
     EXPECT_EQ(play->overlayList.back().get(), first);
@@ -267,18 +267,18 @@ TEST_F(ResultsWithRewardTest, HomeWaitsForTheCoinRewardAndTheShareLeavesThePiggy
     EXPECT_EQ(effectsPlayed("Button.mp3"), 1);
 
     // The shared picture is taken with the panel hidden; it is shown again after.
-    ASSERT_NE(play->piggyPannel, nullptr);
+    ASSERT_NE(play->piggyPannel.get(), nullptr);
     bool visibleWhenShared = true;
     h.host.addObserver([&](const HostCall& call) {
         if (call.method == "JavaShareReady")
-            visibleWhenShared = play->piggyPannel->isVisible();
+            visibleWhenShared = play->piggyPannel.get()->isVisible();
     });
     results->menuCallBack(results->shareButton.get());
     EXPECT_FALSE(visibleWhenShared);
-    EXPECT_TRUE(play->piggyPannel->isVisible());
+    EXPECT_TRUE(play->piggyPannel.get()->isVisible());
 
     h.stepSeconds(2.5f);
-    EXPECT_FALSE(play->piggyGiveCoin->isRewarding);
+    EXPECT_FALSE(play->piggyGiveCoin.get()->isRewarding);
     results->menuCallBack(results->homeButton.get());
     EXPECT_NE(_gPlayLayer, play) << "home once the reward is over";
 }

@@ -13,7 +13,7 @@ TEST_F(BackKeyOverlaysTest, ClosesTheTopOverlayFirstAndWaitsForTheCoinReward) {
     play->FinishGame();
     ASSERT_NE(play->finishLayer, nullptr);
     sendRanking({{"1", "9", "KR", "A"}});
-    ASSERT_NE(play->rankTable, nullptr);
+    ASSERT_NE(play->rankTable.get(), nullptr);
     ASSERT_EQ(play->overlayList.size(), 2u);
     ASSERT_TRUE(h.notify("SetDPGiveBonus", {"60", "10", "20"}).ok);
     ASSERT_TRUE(play->isCoinRewardRunning());
@@ -28,7 +28,7 @@ TEST_F(BackKeyOverlaysTest, ClosesTheTopOverlayFirstAndWaitsForTheCoinReward) {
     ASSERT_EQ(play->overlayList.size(), 1u);
     EXPECT_EQ(play->overlayList.back().get(), play->finishLayer);
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->rankTable, nullptr);
+    EXPECT_EQ(play->rankTable.get(), nullptr);
     EXPECT_EQ(_gPlayLayer, play);
 
     ASSERT_TRUE(h.notify("BackKeyPushed").ok);

@@ -11,7 +11,7 @@ class BoostTest : public PlayTest {
   protected:
     void startTitleWith(int weeklyBest, bool advertReady) {
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[1] = weeklyBest;
+        user->env[kEnvWeeklyBest] = weeklyBest;
         user->updateENV();
         _gIsAD = advertReady;
         startTitle(true, weeklyBest);
@@ -84,7 +84,7 @@ TEST_F(BoostTest, ScoreLiesInTheRangeOfTheCapAndTheSpread) {
     ASSERT_EQ(play->boostMenu, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        play->userInfo->env[1] = c.weeklyBest;
+        play->userInfo->env[kEnvWeeklyBest] = c.weeklyBest;
         _gIsAD = true;
         eng::scriptRandom32(c.draws);
         h.clearLog();
@@ -116,9 +116,9 @@ TEST_F(BoostTest, WatchedBoostStartsTheNextRunFromItsScore) {
                 testing::Contains(HostCall{"JavaSendGoogleAnalystics", "(I)V", {6}}));
     // The record is in the save file before the advertisement shows.
     eng::Ref<GNUserInfo> saved = GNUserInfo::create();
-    EXPECT_EQ(saved->env[8], 1);
-    EXPECT_EQ(saved->env[14], 1);
-    EXPECT_EQ(saved->env[9], boost);
+    EXPECT_EQ(saved->env[kEnvPending], 1);
+    EXPECT_EQ(saved->env[kEnvPendingKind], 1);
+    EXPECT_EQ(saved->env[kEnvPendingScore], boost);
     h.stepSeconds(0.25f);
     EXPECT_EQ(boostItem()->opacity(), 0);
 
@@ -134,7 +134,7 @@ TEST_F(BoostTest, WatchedBoostStartsTheNextRunFromItsScore) {
     EXPECT_FALSE(play->isStarted);
     EXPECT_EQ(play->score, boost);
     h.stepSeconds(0.6f);
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
     tapRight();
     EXPECT_TRUE(play->isStarted);
     EXPECT_EQ(play->score, boost + 1);
@@ -148,7 +148,7 @@ TEST_F(BoostTest, FailedAdvertLosesTheBoostAndALateAnswerChangesNoRun) {
     EXPECT_FALSE(boostItem()->isEnabled());
     EXPECT_EQ(boostItem()->opacity(), 0);
     EXPECT_EQ(play->score, 0);
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
 
     // A second scene: the player starts a run instead of waiting for the advertisement's answer.
     eng::Director::shared().purge();
@@ -172,7 +172,7 @@ TEST_F(BoostTest, ProgramEndedDuringTheAdvertStartsFromTheBoostWithoutANewOffer)
     startTitleWith(2000, true);
     const int boost = play->boostScore;
     pressBoost();
-    ASSERT_EQ(play->userInfo->env[8], 1);
+    ASSERT_EQ(play->userInfo->env[kEnvPending], 1);
 
     // The host ends the application; the next start finds the record and an advert ready.
     eng::Director::shared().purge();
@@ -186,7 +186,7 @@ TEST_F(BoostTest, ProgramEndedDuringTheAdvertStartsFromTheBoostWithoutANewOffer)
     EXPECT_TRUE(play->isBoosted);
     EXPECT_EQ(play->boostMenu, nullptr);
     EXPECT_EQ(_gADContinueCount, 0) << "a boost is no continue";
-    EXPECT_EQ(play->userInfo->env[8], 0);
+    EXPECT_EQ(play->userInfo->env[kEnvPending], 0);
     tapRight();
     EXPECT_EQ(play->score, boost + 1);
 }
@@ -196,12 +196,12 @@ TEST_F(BoostTest, ProgramEndedDuringTheAdvertStartsFromTheBoostWithoutANewOffer)
 TEST_F(BoostTest, UnansweredBoostDoesNotComeBackInTheNextScene) {
     startTitleWith(2000, true);
     pressBoost();
-    ASSERT_EQ(play->userInfo->env[8], 1);
+    ASSERT_EQ(play->userInfo->env[kEnvPending], 1);
     h.tap({320, 800});
     h.stepSeconds(0.3f);
     tapRight();
     ASSERT_TRUE(play->isStarted);
-    EXPECT_EQ(GNUserInfo::create()->env[8], 0) << "the save still holds the boost";
+    EXPECT_EQ(GNUserInfo::create()->env[kEnvPending], 0) << "the save still holds the boost";
 
     PlayLayer::restartScene();
     h.step(2);

@@ -39,7 +39,7 @@ TEST_F(HudTest, TitleLayoutAndTheBoostOfferMoveTheStartPrompt) {
     EXPECT_EQ(play->scoreLabel->string(), "0");
 
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->env[1] = 26;
+    user->env[kEnvWeeklyBest] = 26;
     _gIsAD = true;
     eng::Ref<PlayLayer> offered = PlayLayer::create();
     EXPECT_FLOAT_EQ(offered->startPrompt->positionY(), 288);
@@ -148,11 +148,11 @@ TEST_F(HudTest, ForegroundLeavesThePausedScenesMusicPaused) {
 
 TEST_F(HudTest, DamagedPendingAdvertValuesAreKeptInRange) {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->env[8] = 1;
-    user->env[9] = -40;
-    user->env[6] = -3;
-    user->env[11] = 5000;
-    user->env[12] = -10;
+    user->env[kEnvPending] = 1;
+    user->env[kEnvPendingScore] = -40;
+    user->env[kEnvPendingFormation] = -3;
+    user->env[kEnvPendingWideValue] = 5000;
+    user->env[kEnvPendingTypeTwoTimer] = -10;
     user->updateENV();
     GameHarness::forgetUserStore();
     h.startApp();

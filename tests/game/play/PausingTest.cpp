@@ -479,8 +479,8 @@ TEST_F(PausingTest, PauseScreenHomeAndRestartKeepThePooledCharacters) {
         startRun(3);
         if (home) {
             // A pending advertisement record that going home gives up, in the save file too.
-            play->userInfo->env[8] = 1;
-            play->userInfo->env[9] = 77;
+            play->userInfo->env[kEnvPending] = 1;
+            play->userInfo->env[kEnvPendingScore] = 77;
             play->userInfo->updateENV();
         }
         const int resetState = _gHeroResetState;
@@ -512,7 +512,7 @@ TEST_F(PausingTest, PauseScreenHomeAndRestartKeepThePooledCharacters) {
         if (home) {
             eng::Ref<GNUserInfo> saved = GNUserInfo::create();
             ASSERT_NE(saved, nullptr);
-            EXPECT_EQ(saved->env[8], 0);
+            EXPECT_EQ(saved->env[kEnvPending], 0);
         }
     }
 }

@@ -23,8 +23,8 @@ class PlayTest : public ::testing::Test {
     // The user record before the scene is made: guide seen, and the all-time best given.
     void prepareUser(bool guideSeen = true, int best = 1) {
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[2] = guideSeen ? 1 : 0;
-        user->env[18] = best;
+        user->env[kEnvGuideSeen] = guideSeen ? 1 : 0;
+        user->env[kEnvBest] = best;
         user->updateENV();
         GameHarness::forgetUserStore();
     }

@@ -49,8 +49,8 @@ TEST_F(PlayLayerTest, IntroTypeIsDrawnOnlyForPlayersWithABestAboveNine) {
                    Case{250, 6, "INTRO TYPE : [ 2 ] "}}) {
         GameHarness::forgetUserStore();
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[1] = c.best;
-        user->env[18] = c.best;
+        user->env[kEnvWeeklyBest] = c.best;
+        user->env[kEnvBest] = c.best;
         user->updateENV();
         h.clearLog();
         eng::scriptRandom32({c.draw});
@@ -113,14 +113,14 @@ TEST_F(PlayLayerTest, MusicOffLeavesTheMusicPausedAtZero) {
 
 TEST_F(PlayLayerTest, RestartWithAPendingAdvertRestoresTheRunAndSkipsTheTitle) {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->env[5] = 2;     // mode
-    user->env[6] = 4;     // formation counter
-    user->env[8] = 1;     // pending
-    user->env[9] = 42;    // score
-    user->env[11] = 175;  // wide value x 10
-    user->env[12] = 75;   // type-2 timer x 10
-    user->env[13] = 1;    // a warning character was present
-    user->env[14] = 0;    // a continue
+    user->env[kEnvPendingMode] = 2;           // mode
+    user->env[kEnvPendingFormation] = 4;      // formation counter
+    user->env[kEnvPending] = 1;               // pending
+    user->env[kEnvPendingScore] = 42;         // score
+    user->env[kEnvPendingWideValue] = 175;    // wide value x 10
+    user->env[kEnvPendingTypeTwoTimer] = 75;  // type-2 timer x 10
+    user->env[kEnvPendingWarning] = 1;        // a warning character was present
+    user->env[kEnvPendingKind] = 0;           // a continue
     user->updateENV();
     GameHarness::forgetUserStore();
 
@@ -142,15 +142,15 @@ TEST_F(PlayLayerTest, RestartWithAPendingAdvertRestoresTheRunAndSkipsTheTitle) {
 
     // The pending record was used up and saved.
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[8], 0);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[kEnvPending], 0);
 }
 
 TEST_F(PlayLayerTest, DamagedPendingRecordIsNoRunToResume) {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->env[8] = 1;
-    user->env[5] = 1000;  // no formation mode has this number
-    user->env[9] = 12;
-    user->env[18] = 30;
+    user->env[kEnvPending] = 1;
+    user->env[kEnvPendingMode] = 1000;  // no formation mode has this number
+    user->env[kEnvPendingScore] = 12;
+    user->env[kEnvBest] = 30;
     user->updateENV();
     GameHarness::forgetUserStore();
     h.startApp();
@@ -158,7 +158,7 @@ TEST_F(PlayLayerTest, DamagedPendingRecordIsNoRunToResume) {
     EXPECT_EQ(_gPlayLayer->score, 0);
     EXPECT_FALSE(_gPlayLayer->isTitleGone) << "a fresh start shows the title";
     EXPECT_EQ(_gADContinueCount, 0);
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[18], 30);
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[kEnvBest], 30);
 }
 
 TEST_F(PlayLayerTest, TheScoreStopsAtItsTopInsteadOfOverflowing) {
@@ -172,8 +172,8 @@ TEST_F(PlayLayerTest, TheScoreStopsAtItsTopInsteadOfOverflowing) {
 
 TEST_F(PlayLayerTest, PendingBoostDoesNotCountAsAContinue) {
     GNUserInfo* user = GNUserInfo::sharedUserInfo();
-    user->env[8] = 1;
-    user->env[14] = 1;
+    user->env[kEnvPending] = 1;
+    user->env[kEnvPendingKind] = 1;
     user->updateENV();
     GameHarness::forgetUserStore();
     h.startApp();

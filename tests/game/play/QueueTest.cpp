@@ -26,7 +26,7 @@ TEST_F(QueueTest, PoolIsReusedAfterARestartAndRebuiltAfterACharacterChoice) {
 
     // A new choice of characters: left slot 1 is a special character, whose place among the
     // others a plain man takes.
-    GNUserInfo::sharedUserInfo()->enr[6] = 1;
+    GNUserInfo::sharedUserInfo()->enr[kEnrLeftChoice] = 1;
     _gHeroResetState = 1;
     h.clearLog();
     PlayLayer::restartScene();
@@ -68,16 +68,16 @@ TEST_F(QueueTest, SavedCharacterChoiceOutsideTheTableIsRepaired) {
     for (Case c : {Case{5, 6, false}, Case{6, 0, true}, Case{0, 7, true}, Case{-1, 2, true}}) {
         SCOPED_TRACE(testing::Message() << c.left << " " << c.right);
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->enr[6] = c.left;
-        user->enr[7] = c.right;
+        user->enr[kEnrLeftChoice] = c.left;
+        user->enr[kEnrRightChoice] = c.right;
         user->updateENR();
         GameHarness::forgetUserStore();
         _gHeroResetState = 1;
         eng::Ref<PlayLayer> layer = PlayLayer::create();
         GameHarness::forgetUserStore();
         user = GNUserInfo::sharedUserInfo();
-        EXPECT_EQ(user->enr[6], c.repaired ? 0 : c.left);
-        EXPECT_EQ(user->enr[7], c.repaired ? 0 : c.right);
+        EXPECT_EQ(user->enr[kEnrLeftChoice], c.repaired ? 0 : c.left);
+        EXPECT_EQ(user->enr[kEnrRightChoice], c.repaired ? 0 : c.right);
     }
 }
 

@@ -111,7 +111,7 @@ TEST_F(TapTest, TitleShowsTheHowToFirstThenStartsTheIntro) {
     EXPECT_FALSE(play->isHowtoShown);
     EXPECT_EQ(play->howtoSprite, nullptr);
     GameHarness::forgetUserStore();
-    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[2], 1);  // saved at once
+    EXPECT_EQ(GNUserInfo::sharedUserInfo()->env[kEnvGuideSeen], 1);  // saved at once
     play->userInfo = GNUserInfo::sharedUserInfo();
     h.tap({320, 480});
     EXPECT_TRUE(play->isTitleLeaving);

@@ -19,8 +19,8 @@ class FinishLayerTest : public PlayTest {
         return layer.get();
     }
     void setBests(int weekly, int allTime) {
-        play->userInfo->env[1] = weekly;
-        play->userInfo->env[18] = allTime;
+        play->userInfo->env[kEnvWeeklyBest] = weekly;
+        play->userInfo->env[kEnvBest] = allTime;
         play->userInfo->updateENV();
     }
     GNUserInfo* reloaded() {
@@ -55,8 +55,8 @@ TEST_F(FinishLayerTest, RecordStampAndSavedBests) {
         EXPECT_EQ(layer->stamp->opacity() > 0, c.stamp);
         EXPECT_EQ(effectsPlayed("NewRecord.mp3"), c.stamp ? 1 : 0);
         GNUserInfo* saved = reloaded();
-        EXPECT_EQ(saved->env[1], c.savedWeekly);
-        EXPECT_EQ(saved->env[18], c.savedAllTime);
+        EXPECT_EQ(saved->env[kEnvWeeklyBest], c.savedWeekly);
+        EXPECT_EQ(saved->env[kEnvBest], c.savedAllTime);
         // The runs played are saved every time, the bests only when beaten.
         EXPECT_EQ(h.countLogged(h.savePath()), c.score > c.weekly ? 2 : 1);
         play->userInfo = saved;
@@ -68,7 +68,7 @@ TEST_F(FinishLayerTest, FullScreenAdvertAtMostEveryThirdScreenAfterFiveRuns) {
     startTitle(true, 40);
     for (int runs : {0, 10}) {
         SCOPED_TRACE(runs);
-        play->userInfo->enr[11] = runs;
+        play->userInfo->enr[kEnrRunsPlayed] = runs;
         play->gameInfo->resultsCounter = 0;
         h.host.clear();
         std::vector<int> requested;
@@ -97,7 +97,7 @@ TEST_F(FinishLayerTest, RateThenSocialPageAcrossARestart) {
     layer->removeFromParent(true);
 
     play->userInfo = reloaded();
-    EXPECT_EQ(play->userInfo->env[3], 1);
+    EXPECT_EQ(play->userInfo->env[kEnvRated], 1);
     layer = open(3);
     EXPECT_TRUE(layer->isRatedAtCreation);
     layer->menuCallBack(layer->rateButton.get());

@@ -126,9 +126,9 @@ TEST_F(MessageBoxBigTest, SwallowsTouchesUntilPressedAndIgnoresASecondPress) {
 
 TEST_F(MessageBoxBigTest, WeeklyResetNoticeClearsTheWeeklyBestOnOk) {
     startTitle(true, 80);
-    play->userInfo->env[1] = 42;
-    play->userInfo->env[17] = 7;
-    play->userInfo->enr[15] = -1;
+    play->userInfo->env[kEnvWeeklyBest] = 42;
+    play->userInfo->env[kEnvWeeklyResetMark] = 7;
+    play->userInfo->enr[kEnrWeeklyResetTime] = -1;
     play->userInfo->updateENV();
     play->userInfo->updateENR();
     _gDPResetTime = 1234567;
@@ -137,10 +137,10 @@ TEST_F(MessageBoxBigTest, WeeklyResetNoticeClearsTheWeeklyBestOnOk) {
     h.stepSeconds(0.3f);
     GameHarness::forgetUserStore();
     GNUserInfo* saved = GNUserInfo::sharedUserInfo();
-    EXPECT_EQ(saved->env[1], 0);
-    EXPECT_EQ(saved->env[17], 0);
-    EXPECT_EQ(saved->env[18], 80) << "the all-time best stays";
-    EXPECT_EQ(saved->enr[15], 1234567);
+    EXPECT_EQ(saved->env[kEnvWeeklyBest], 0);
+    EXPECT_EQ(saved->env[kEnvWeeklyResetMark], 0);
+    EXPECT_EQ(saved->env[kEnvBest], 80) << "the all-time best stays";
+    EXPECT_EQ(saved->enr[kEnrWeeklyResetTime], 1234567);
 }
 
 TEST_F(MessageBoxBigTest, APressReachesOnlyTheBoxOnTop) {

@@ -11,12 +11,12 @@ class QuorvelSelTest : public ScreenTest {
     // The saved pair, then the title with the select screen opened from the option panel.
     void openSelect(int left = 0, int right = 0, bool waitForStart = true) {
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->enr[6] = left;
-        user->enr[7] = right;
+        user->enr[kEnrLeftChoice] = left;
+        user->enr[kEnrRightChoice] = right;
         user->updateENR();
         startTitle();
         press(panel()->newItems[0].get());
-        sel = dynamic_cast<QuorvelSel*>(play->selectLayer);
+        sel = dynamic_cast<QuorvelSel*>(play->selectLayer.get());
         ASSERT_NE(sel, nullptr);
         if (waitForStart)
             h.stepSeconds(1.7f);
@@ -65,8 +65,8 @@ TEST_F(QuorvelSelTest, OpensWithTheSavedPairAndRepairsOneOutOfRange) {
     for (const Case& c : {Case{2, 3, 2, 3}, Case{6, 9, 0, 0}, Case{-1, 6, 0, 6}}) {
         SCOPED_TRACE(testing::Message() << c.left << "," << c.right);
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->enr[6] = c.left;
-        user->enr[7] = c.right;
+        user->enr[kEnrLeftChoice] = c.left;
+        user->enr[kEnrRightChoice] = c.right;
         eng::Ref<QuorvelSel> layer = QuorvelSel::create();
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->chosen[0], c.shownLeft);
@@ -178,8 +178,8 @@ TEST_F(QuorvelSelTest, StartSavesThePairAndRebuildsThePoolWithIt) {
     }
     EXPECT_EQ(_gHeroResetState, 0);
     GNUserInfo* saved = reloadedStore();
-    EXPECT_EQ(saved->enr[6], 2);
-    EXPECT_EQ(saved->enr[7], 3);
+    EXPECT_EQ(saved->enr[kEnrLeftChoice], 2);
+    EXPECT_EQ(saved->enr[kEnrRightChoice], 3);
 }
 
 TEST_F(QuorvelSelTest, CloseLeavesEverythingAsItWas) {
@@ -195,7 +195,7 @@ TEST_F(QuorvelSelTest, CloseLeavesEverythingAsItWas) {
     press(sel->closeButton.get());
     h.step(1);
     EXPECT_EQ(screen.get(), nullptr);
-    EXPECT_EQ(play->selectLayer, nullptr);
+    EXPECT_EQ(play->selectLayer.get(), nullptr);
     EXPECT_EQ(_gPlayLayer, play);
     EXPECT_EQ(_gHeroResetState, resetBefore);
     EXPECT_TRUE(std::equal(std::begin(poolBefore), std::end(poolBefore), play->heroLineA));
@@ -203,8 +203,8 @@ TEST_F(QuorvelSelTest, CloseLeavesEverythingAsItWas) {
     // Nothing was saved, and the saved pair is the one from before.
     EXPECT_FALSE(h.logged(h.savePath()));
     GNUserInfo* saved = reloadedStore();
-    EXPECT_EQ(saved->enr[6], 1);
-    EXPECT_EQ(saved->enr[7], 4);
+    EXPECT_EQ(saved->enr[kEnrLeftChoice], 1);
+    EXPECT_EQ(saved->enr[kEnrRightChoice], 4);
     // Taps reach the play scene again.
     h.tap({320, 700});
     EXPECT_TRUE(play->isTitleLeaving || play->isTitleGone);

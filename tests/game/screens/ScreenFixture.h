@@ -26,7 +26,7 @@ class ScreenTest : public PlayTest {
     // The save file's option text before the title scene starts; nullopt removes the key.
     void startTitleWithOptions(std::optional<std::string> text) {
         GNUserInfo* user = GNUserInfo::sharedUserInfo();
-        user->env[2] = 1;
+        user->env[kEnvGuideSeen] = 1;
         user->updateENV();
         if (text)
             user->dictionary.set("ControlType", *text);

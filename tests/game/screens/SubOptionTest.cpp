@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/director/Director.h"
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 #include "game/data/SelectTable.h"
 #include "game/screens/QuorvelSel.h"
 #include "tests/game/screens/ScreenFixture.h"
@@ -237,14 +237,14 @@ TEST_F(SubOptionTest, NewOneStartsAFreshSceneWithEveryCharacterMixedIn) {
 TEST_F(SubOptionTest, NewZeroOpensOneSelectScreenOverTheScene) {
     startTitle();
     press(panel()->newItems[0].get());
-    ASSERT_NE(play->selectLayer, nullptr);
-    EXPECT_NE(dynamic_cast<QuorvelSel*>(play->selectLayer), nullptr);
-    EXPECT_EQ(play->selectLayer->parent(), play);
-    EXPECT_EQ(play->selectLayer->localZOrder(), 62);
-    EXPECT_EQ(play->selectLayer->position(), eng::Vec2(320, 480));
-    eng::Node* first = play->selectLayer;
+    ASSERT_NE(play->selectLayer.get(), nullptr);
+    EXPECT_NE(dynamic_cast<QuorvelSel*>(play->selectLayer.get()), nullptr);
+    EXPECT_EQ(play->selectLayer.get()->parent(), play);
+    EXPECT_EQ(play->selectLayer.get()->localZOrder(), 62);
+    EXPECT_EQ(play->selectLayer.get()->position(), eng::Vec2(320, 480));
+    eng::Node* first = play->selectLayer.get();
     panel()->newMenuCallBack(panel()->newItems[0].get());
-    EXPECT_EQ(play->selectLayer, first);
+    EXPECT_EQ(play->selectLayer.get(), first);
     int screens = 0;
     for (const eng::Ref<eng::Node>& child : play->children())
         screens += dynamic_cast<QuorvelSel*>(child.get()) ? 1 : 0;
@@ -274,7 +274,7 @@ TEST_F(SubOptionTest, KeepsWorkingOverAPausedScene) {
     EXPECT_EQ(reloadedStore()->optionChars[0], '0');
     // The select screen opened over the frozen scene runs its own opening.
     press(p->newItems[0].get());
-    auto* select = dynamic_cast<QuorvelSel*>(play->selectLayer);
+    auto* select = dynamic_cast<QuorvelSel*>(play->selectLayer.get());
     ASSERT_NE(select, nullptr);
     h.stepSeconds(1.7f);
     EXPECT_TRUE(select->isStarted);

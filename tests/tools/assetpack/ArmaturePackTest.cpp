@@ -17,6 +17,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/data/MovementNameTables.h"
+#include "game/failevents/FailEventCatalogue.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LogCapture.h"
 #include "tests/tools/assetpack/ArmatureFiles.h"
@@ -33,26 +34,11 @@ struct EventId {
     }
 };
 
-// Every event the fail-event selection can end on. A wrong call by kind k in direction d draws
-// one of the variants of (k, d); a time-out of kind k gives (k, k, v), v a time-out variant of
-// k, or for kind 2 the creature's sub-kind 0..3. Then the sequel (0, 1, 5), the random-direction
-// group 3, the creature sent through a door (4, 2, 0), one event per player character type and
-// the seven themed events.
+// Every event of the fail-event table: all the selection can end on.
 std::vector<EventId> eventsTheGameCanChoose() {
-    const int variants[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
     std::vector<EventId> events;
-    for (int kind = 0; kind <= 2; ++kind)
-        for (int dir = 0; dir <= 2; ++dir)
-            for (int v = 0; v < (dir == kind && kind == 2 ? 4 : variants[kind][dir]); ++v)
-                events.push_back({kind, dir, v});
-    events.push_back({0, 1, 5});
-    for (int dir = 0; dir <= 2; ++dir)
-        events.push_back({3, dir, 0});
-    events.push_back({4, 2, 0});
-    for (int maker = 0; maker <= 3; ++maker)
-        events.push_back({5, maker, 0});
-    for (int v = 0; v <= 6; ++v)
-        events.push_back({6, 0, v});
+    for (const FailEventRow& row : kFailEvents)
+        events.push_back({row.group, row.type, row.variant});
     return events;
 }
 
@@ -237,6 +223,21 @@ TEST(ArmaturePack, SignsReactAndComeToRest) {
                 EXPECT_EQ(k.scaleY, 1) << m->name << " " << t.bone;
             }
         }
+    }
+}
+
+// The game draws a cut-scene at its row's scale; the armature's root bone makes one pixel of the
+// stage four design points at exactly that scale, so the stage fills the screen.
+TEST(ArmaturePack, EveryFailEventIsMadeForTheScaleTheGameDrawsItAt) {
+    for (const FailEventRow& row : kFailEvents) {
+        const EventId e{row.group, row.type, row.variant};
+        SCOPED_TRACE(e.name());
+        const ArmatureFile f = load(e.name());
+        const ArmatureFile::Bone* stage = f.bone("stage");
+        ASSERT_NE(stage, nullptr);
+        EXPECT_EQ(stage->parent, "");
+        EXPECT_DOUBLE_EQ(stage->scaleX * row.scale, 4);
+        EXPECT_DOUBLE_EQ(stage->scaleY * row.scale, 4);
     }
 }
 

@@ -190,12 +190,6 @@ void Canvas::fillPolygon(const std::vector<Point>& points, Rgba c) {
     }
 }
 
-void Canvas::fillDither(int x, int y, int w, int h, Rgba a, Rgba b) {
-    for (int yy = y; yy < y + h; ++yy)
-        for (int xx = x; xx < x + w; ++xx)
-            set(xx, yy, ((xx + yy) & 1) ? b : a);
-}
-
 void Canvas::blit(const Canvas& src, int dx, int dy) {
     for (int y = 0; y < src.h_; ++y)
         for (int x = 0; x < src.w_; ++x)
@@ -247,14 +241,6 @@ Canvas Canvas::flippedX() const {
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x)
             out.px_[out.index(w_ - 1 - x, y)] = px_[index(x, y)];
-    return out;
-}
-
-Canvas Canvas::flippedY() const {
-    Canvas out(w_, h_);
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x)
-            out.px_[out.index(x, h_ - 1 - y)] = px_[index(x, y)];
     return out;
 }
 

@@ -57,8 +57,6 @@ class Canvas {
     // Rectangle with its four corners cut by a radius r (pixel-art rounding).
     void fillRoundRect(int x, int y, int w, int h, int r, Rgba c);
     void fillPolygon(const std::vector<Point>& points, Rgba c);
-    // Two colours in a checkerboard: the classic pixel-art dither.
-    void fillDither(int x, int y, int w, int h, Rgba a, Rgba b);
 
     // Recolours every opaque pixel for which `keep(x, y)` is true.
     template <class F>
@@ -81,7 +79,6 @@ class Canvas {
 
     Canvas scaled(int factor) const;
     Canvas flippedX() const;
-    Canvas flippedY() const;
     // Turned 90 degrees clockwise: the top-left pixel goes to the top-right corner.
     Canvas rotatedClockwise() const;
     Canvas cropped(PixelRect r) const;

@@ -1,5 +1,8 @@
 #include "tools/assetgen/cutscenes/FailEvents.h"
 
+#include <cassert>
+
+#include "game/failevents/FailEventCatalogue.h"
 #include "tools/assetgen/cutscenes/EventScripts.h"
 #include "tools/assetgen/cutscenes/Stage.h"
 
@@ -7,32 +10,17 @@ namespace cutscenes {
 
 namespace {
 
-// Variants of the events of groups 0..2 by (kind, direction): what the selection draws from.
-constexpr int kVariants[3][3] = {{2, 5, 1}, {5, 2, 1}, {1, 2, 1}};
-// Time-outs of kind 2 take the creature's sub-kind as their variant.
-constexpr int kCreatures = 4;
-
 std::vector<FailEvent> listEvents() {
     std::vector<FailEvent> events;
-    for (int kind = 0; kind <= 2; ++kind) {
-        for (int type = 0; type <= 2; ++type) {
-            int variants = kVariants[kind][type];
-            if (type == kind && kind == 2)
-                variants = kCreatures;
-            for (int v = 0; v < variants; ++v)
-                events.push_back({kind, type, v});
-            if (kind == 0 && type == 1)
-                events.push_back({0, 1, 5});  // the sequel of (3, 1, 0)
-        }
-    }
-    for (int type = 0; type <= 2; ++type)
-        events.push_back({3, type, 0});
-    events.push_back({4, 2, 0});
-    for (int maker = 0; maker <= 3; ++maker)
-        events.push_back({5, maker, 0});
-    for (int v = 0; v <= 6; ++v)
-        events.push_back({6, 0, v});
+    for (const FailEventRow& row : kFailEvents)
+        events.push_back({row.group, row.type, row.variant});
     return events;
+}
+
+const FailEventRow& rowOf(const FailEvent& e) {
+    const FailEventRow* row = findFailEvent(e.group, e.type, e.variant);
+    assert(row && "every generated event has its row");
+    return *row;
 }
 
 }  // namespace
@@ -48,18 +36,11 @@ const std::vector<FailEvent>& failEvents() {
 }
 
 double failEventScale(const FailEvent& e) {
-    static const FailEvent kHalf[] = {{4, 2, 0}, {3, 1, 0}, {0, 1, 4},
-                                      {0, 1, 5}, {2, 2, 2}, {1, 0, 2}};
-    if (e.group == 5 || e.group == 6)
-        return 2;
-    for (const FailEvent& h : kHalf)
-        if (h == e)
-            return 2;
-    return 4;
+    return rowOf(e).scale;
 }
 
 bool failEventMirrored(const FailEvent& e) {
-    return e == FailEvent{1, 0, 2};
+    return rowOf(e).mirrored;
 }
 
 armature::ArmatureBuilder failEventArmature(const FailEvent& e) {

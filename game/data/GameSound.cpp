@@ -1,4 +1,4 @@
-#include "game/app/GameSound.h"
+#include "game/data/GameSound.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"

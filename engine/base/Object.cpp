@@ -1,0 +1,10 @@
+#include "engine/base/Object.h"
+
+namespace eng {
+
+void Object::dropWeakHandle(WeakAnchor* anchor) {
+    if (--anchor->handles == 0 && !anchor->alive)
+        delete anchor;
+}
+
+}  // namespace eng
