@@ -54,9 +54,9 @@ bool parseScreenshot(const std::string& text, std::pair<long, std::string>& out)
 
 std::string usageText() {
     return "usage: quorvel [--headless] [--frames N] [--dt S] [--seed N] [--script FILE]\n"
-           "               [--autoplay ACC] [--trace] [--data-dir DIR] [--assets DIR]... [--window "
-           "WxH]\n"
-           "               [--lang CODE] [--host sim|silent]\n";
+           "               [--record FILE] [--autoplay ACC] [--trace] [--data-dir DIR]\n"
+           "               [--assets DIR]... [--window WxH] [--lang CODE] [--host sim|silent]\n"
+           "               [--screenshot FRAME:FILE]...\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -102,6 +102,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!value(o.scriptFile) || o.scriptFile.empty())
                 return fail("--script needs a file");
+        } else if (a == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty())
+                return fail("--record needs a file");
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty())
                 return fail("--data-dir needs a folder");

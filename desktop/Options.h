@@ -16,6 +16,8 @@ struct Options {
     // Accuracy 0..1 of the automatic player; none when a person plays.
     std::optional<double> autoplay;
     std::string scriptFile;
+    // Where the run's input from outside is written down as a script that replays it.
+    std::string recordFile;
     bool trace = false;
     std::string dataDir;
     std::vector<std::string> assetDirs;

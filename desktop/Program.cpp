@@ -106,17 +106,21 @@ int Run::execute() {
         renderer_->prepareTextures(eng::TextureCache::shared().textures());
     DesktopHost* host = session_.host();
 
+    // The window's input becomes the events a script would hold: the mouse is finger 0.
     Window::Handlers handlers;
-    handlers.mouse = [this](int phase, eng::Vec2 p) {
+    handlers.mouse = [this](int phase, eng::Vec2 pixel) {
         static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                  eng::TouchPhase::Ended};
-        session_.pointer(phases[phase], 0, p);
+        session_.pointer(phases[phase], 0, pixel);
     };
-    handlers.backKey = [this] { session_.backKey(); };
-    // The window's first focus is not a return from the background.
-    handlers.focusLost = [this] { session_.enterBackground(); };
-    handlers.focusGained = [this] { session_.enterForeground(); };
-    handlers.quit = [this] { session_.quit(); };
+    handlers.backKey = [this] { session_.platformEvent(ScriptEvent::Verb::KeyBack); };
+    handlers.focusLost = [this] { session_.platformEvent(ScriptEvent::Verb::Background); };
+    handlers.focusGained = [this] { session_.platformEvent(ScriptEvent::Verb::Foreground); };
+    handlers.quit = [this] { session_.platformEvent(ScriptEvent::Verb::Quit); };
+    const auto pump = [&] {
+        if (window_)
+            window_->pumpEvents(handlers);
+    };
 
     uint64_t start = window_ ? SDL_GetTicks64() : 0;
     // The window's own measure of the work per frame (events, tick, drawing, present), for the
@@ -126,11 +130,7 @@ int Run::execute() {
     const double counterRate = double(SDL_GetPerformanceFrequency());
     while (session_.running()) {
         const uint64_t frameStart = window_ ? SDL_GetPerformanceCounter() : 0;
-        if (!session_.beginFrame())
-            break;
-        if (window_)
-            window_->pumpEvents(handlers);
-        if (session_.closeAsked())
+        if (!session_.beginFrame(pump))
             break;
         session_.tick();
         if (host && host->isAdvertShowing())

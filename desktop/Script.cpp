@@ -1,8 +1,11 @@
 #include "desktop/Script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -188,8 +191,13 @@ ParsedScript parseScript(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    const bool recording = text.starts_with(kRecordingMark);
     while (std::getline(in, line)) {
         ++lineNo;
+        if (recording && in.eof() && !text.ends_with('\n')) {
+            result.cutLine = lineNo;
+            break;
+        }
         std::string error = parseLine(line, lineNo, result.events);
         if (!error.empty()) {
             result.events.clear();
@@ -200,4 +208,98 @@ ParsedScript parseScript(const std::string& text) {
     std::stable_sort(result.events.begin(), result.events.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     return result;
+}
+
+double scriptTimeOfFrame(long frame, double dt) {
+    return double(frame - 1) * dt;
+}
+
+bool isDueAt(double time, double now) {
+    // A little slack, so that a time written with a few decimals still lands on its frame.
+    return time <= now + 1e-9;
+}
+
+namespace {
+
+// The fewest digits that read back as the same number; fixed notation, never an exponent.
+template <class T>
+std::string shortest(T value) {
+    char buffer[400];
+#if defined(__cpp_lib_to_chars)
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc())
+        return eng::format("%.17g", double(value));
+    return std::string(buffer, end);
+#else
+    // Standard libraries without the floating-point to_chars (the web build's): the fewest
+    // decimals that read back as the same T.
+    for (int decimals = 0; decimals <= 60; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, double(value));
+        if (T(std::strtod(buffer, nullptr)) == value)
+            return buffer;
+    }
+    return eng::format("%.17g", double(value));
+#endif
+}
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+}  // namespace
+
+double scriptTimeForFrame(long frame, double dt) {
+    const double now = scriptTimeOfFrame(frame, dt);
+    const double previous = scriptTimeOfFrame(frame - 1, dt);
+    for (int digits = 0; digits <= 17; ++digits) {
+        std::optional<double> t =
+            eng::parseWholeNumber<double>(eng::format("%.*f", digits, std::max(now, 0.0)));
+        if (t && isDueAt(*t, now) && (frame <= 1 || !isDueAt(*t, previous)))
+            return *t;
+    }
+    return std::max(now, 0.0);
+}
+
+std::string formatScriptEvent(const ScriptEvent& e) {
+    using Verb = ScriptEvent::Verb;
+    std::string out = shortest(e.time) + ' ';
+    auto point = [&] { return shortest(e.x) + ' ' + shortest(e.y); };
+    switch (e.verb) {
+        case Verb::Tap:
+            return out + "tap " + point();
+        case Verb::Touch: {
+            static const char* const phases[] = {"began", "moved", "ended"};
+            return out + "touch " + phases[int(e.phase)] + ' ' + std::to_string(e.touchId) + ' ' +
+                   point();
+        }
+        case Verb::KeyBack:
+            return out + "key back";
+        case Verb::Background:
+            return out + "background";
+        case Verb::Foreground:
+            return out + "foreground";
+        case Verb::Notify:
+            out += "notify " + e.name;
+            for (const ScriptEvent::Argument& a : e.args) {
+                const auto* n = std::get_if<long long>(&a);
+                out += ' ' + (n ? std::to_string(*n) : quoted(std::get<std::string>(a)));
+            }
+            return out;
+        case Verb::Screenshot:
+            return out + "screenshot " + quoted(e.name);
+        case Verb::FailEvent:
+            out += "failevent";
+            for (const ScriptEvent::Argument& a : e.args)
+                out += ' ' + std::to_string(std::get<long long>(a));
+            return out;
+        case Verb::Quit:
+            return out + "quit";
+    }
+    return out;
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "desktop/AdvertLayout.h"
+#include "desktop/SessionRecorder.h"
 #include "desktop/TracedAudio.h"
 #include "engine/audio/RecordingAudio.h"
 #include "engine/base/Log.h"
@@ -54,33 +55,60 @@ Session::~Session() {
 }
 
 void Session::launch() {
+    writeRecordingHeader();
     if (host_)
         host_->launch();
     app_.applicationDidFinishLaunching();
 }
 
-bool Session::beginFrame() {
+bool Session::beginFrame(const std::function<void()>& platformInput) {
     ++frame_;
-    deliverDue(double(frame_ - 1) * o_.dt);
-    if (quit_ || closeAsked())
-        return false;
+    const double now = scriptTimeOfFrame(frame_, o_.dt);
+    // The frame's input in one order, whatever its source: last frame's taps end, then the
+    // script's events, the platform's and the automatic player's taps; then the host's answers
+    // that fell due, and the tick.
+    endTaps();
+    deliverScript(now);
+    if (platformInput)
+        platformInput();
     autoplay();
-    return true;
+    if (stopping())
+        return false;
+    if (host_)
+        host_->advanceTo(now);
+    return !stopping();
 }
 
 void Session::tick() {
     eng::Director::shared().tick(float(o_.dt));
+    lastTicked_ = frame_;
 }
 
 void Session::pointer(eng::TouchPhase phase, int finger, eng::Vec2 pixel) {
-    this->finger(phase, finger, pixel);
+    ScriptEvent e;
+    e.verb = ScriptEvent::Verb::Touch;
+    e.phase = phase == eng::TouchPhase::Began   ? ScriptEvent::Phase(0)
+              : phase == eng::TouchPhase::Moved ? ScriptEvent::Phase(1)
+                                                : ScriptEvent::Phase(2);
+    e.touchId = finger;
+    const eng::Vec2 p = eng::Director::shared().convertToDesign(pixel);
+    e.x = p.x;
+    e.y = p.y;
+    input(e);
 }
 
-void Session::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
+void Session::platformEvent(ScriptEvent::Verb verb) {
+    ScriptEvent e;
+    e.verb = verb;
+    input(e);
+}
+
+void Session::finger(eng::TouchPhase phase, int id, eng::Vec2 point) {
+    eng::Director& d = eng::Director::shared();
     const bool ends = phase == eng::TouchPhase::Ended || phase == eng::TouchPhase::Cancelled;
     if (host_ && host_->isAdvertShowing() && !(ends && gameFingers_.count(id))) {
         if (phase == eng::TouchPhase::Began &&
-            isOnAdvertSkip(pixel, eng::Director::shared().windowSize()))
+            isOnAdvertSkip(d.convertToWindow(point), d.windowSize()))
             host_->skipAdvert();
         return;
     }
@@ -88,14 +116,7 @@ void Session::finger(eng::TouchPhase phase, int id, eng::Vec2 pixel) {
         gameFingers_.insert(id);
     else if (ends)
         gameFingers_.erase(id);
-    eng::Director::shared().handleTouches(phase, {{id, pixel}});
-}
-
-void Session::backKey() {
-    if (host_ && host_->isAdvertShowing())
-        host_->skipAdvert();
-    else
-        notify("BackKeyPushed", {}, {});
+    d.handleDesignTouches(phase, {{id, point}});
 }
 
 std::vector<std::string> Session::takeScreenshots() {
@@ -118,6 +139,14 @@ int Session::finish() {
         std::fprintf(stderr, "autoplay: frames %ld taps %ld score %d %s\n", frame_,
                      autoplayer_->taps(), _gPlayLayer->score,
                      _gPlayLayer->isFailing ? "failed" : "playing");
+    }
+    // The run stopped before this frame ran.
+    if (recorder_) {
+        recorder_->recordEnd(lastTicked_ == frame_ ? frame_ + 1 : frame_, o_.dt);
+        if (!recorder_->good()) {
+            std::fprintf(stderr, "quorvel: cannot write the recording %s\n", o_.recordFile.c_str());
+            return 1;
+        }
     }
     // A trace that could not be written whole (a full disk, a closed pipe) fails the run.
     out_.flush();
@@ -169,15 +198,17 @@ void Session::enterForeground() {
 int Session::setUp(std::string& error) {
     if (int status = loadScript(error))
         return status;
+    if (int status = openRecording(error))
+        return status;
     if (o_.trace) {
         eng::setDefaultLogSinkEnabled(false);
         logSink_ =
             eng::addLogSink([this](std::string_view line) { trace("log " + std::string(line)); });
     }
-    const unsigned seed = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
-    eng::seedRandom32(seed);
+    seed_ = o_.seed ? *o_.seed : (o_.headless ? 1u : unsigned(std::time(nullptr)));
+    eng::seedRandom32(seed_);
     if (o_.autoplay)
-        autoplayer_.emplace(*o_.autoplay, seed);
+        autoplayer_.emplace(*o_.autoplay, seed_);
     if (int status = setUpFiles(error))
         return status;
 
@@ -187,6 +218,52 @@ int Session::setUp(std::string& error) {
     setUpAudio();
     setUpHost();
     return 0;
+}
+
+int Session::openRecording(std::string& error) {
+    if (o_.recordFile.empty())
+        return 0;
+    recorder_ = std::make_unique<SessionRecorder>();
+    if (!recorder_->open(o_.recordFile)) {
+        error = "cannot write the recording " + o_.recordFile;
+        return 1;
+    }
+    return 0;
+}
+
+void Session::writeRecordingHeader() {
+    if (!recorder_)
+        return;
+    eng::Director& d = eng::Director::shared();
+    SessionRecorder::Replay replay;
+    replay.seed = seed_;
+    replay.dt = o_.dt;
+    replay.silentHost = o_.hostMode == Options::HostMode::Silent;
+    replay.language = std::string(eng::languageCode(d.currentLanguage()));
+    replay.width = int(d.windowSize().width);
+    replay.height = int(d.windowSize().height);
+    std::vector<std::string> notes;
+    // What the replay needs besides the flags: the saved files the run started from, the
+    // simulated service's settings.
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(eng::Files::shared().writablePath(), ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::string saved;
+    for (const std::string& name : names)
+        saved += (saved.empty() ? "" : " ") + name;
+    notes.push_back("data folder at start: " +
+                    (saved.empty() ? std::string("empty")
+                                   : saved + " (replay with --data-dir on a copy of them)"));
+    for (const char* name : {"QUORVEL_DP_ERROR", "QUORVEL_DP_WEEK_SECONDS"}) {
+        if (const char* v = std::getenv(name))
+            notes.push_back(std::string("environment: ") + name + "=" + v);
+    }
+    if (o_.autoplay)
+        notes.push_back("the automatic player's taps are in it: replay without --autoplay");
+    recorder_->writeHeader(o_.headless ? "headless" : "window", replay, notes);
 }
 
 int Session::loadScript(std::string& error) {
@@ -205,6 +282,12 @@ int Session::loadScript(std::string& error) {
             return 2;
         }
         events_ = std::move(script.events);
+        if (script.cutLine) {
+            std::fprintf(stderr,
+                         "quorvel: %s: line %d is cut short (the recording stopped there); "
+                         "replaying the lines before it\n",
+                         o_.scriptFile.c_str(), script.cutLine);
+        }
     }
     return 0;
 }
@@ -304,25 +387,19 @@ void Session::notify(const std::string& name, const std::vector<std::string>& ar
         eng::log("notify %s: %s", name.c_str(), result.error.c_str());
 }
 
-void Session::touch(eng::TouchPhase phase, int id, float x, float y) {
-    // Script and automatic player positions are design points; fingers are window pixels.
-    finger(phase, id, eng::Director::shared().convertToWindow({x, y}));
-}
-
 void Session::autoplay() {
-    if (!autoplayer_)
+    if (!autoplayer_ || stopping())
         return;
-    constexpr int kFinger = 2000000;
-    if (autoTouch_) {
-        touch(eng::TouchPhase::Ended, kFinger, autoTouch_->x, autoTouch_->y);
-        autoTouch_.reset();
-    }
     // The advertisement covers the game: the player waits for it like a person would.
     if (inBackground_ || (host_ && host_->isAdvertShowing()))
         return;
     if (std::optional<eng::Vec2> p = autoplayer_->step(o_.dt, PlayProbe(_gPlayLayer))) {
-        touch(eng::TouchPhase::Began, kFinger, p->x, p->y);
-        autoTouch_ = p;
+        // A tap like a script's: lifted at the next frame.
+        ScriptEvent tap;
+        tap.verb = ScriptEvent::Verb::Tap;
+        tap.x = p->x;
+        tap.y = p->y;
+        input(tap);
     }
 }
 
@@ -331,20 +408,22 @@ void Session::deliverEvent(const ScriptEvent& e) {
     switch (e.verb) {
         case Verb::Tap: {
             // A tap is its own finger: began now, ended at the next frame.
-            int id = 1000000 + e.line;
-            touch(eng::TouchPhase::Began, id, e.x, e.y);
-            tapsToEnd_.push_back(id);
-            tapPositions_[id] = {e.x, e.y};
+            const int id = nextTapFinger_++;
+            finger(eng::TouchPhase::Began, id, {e.x, e.y});
+            tapsToEnd_.push_back({id, {e.x, e.y}});
             break;
         }
         case Verb::Touch: {
             static const eng::TouchPhase phases[] = {eng::TouchPhase::Began, eng::TouchPhase::Moved,
                                                      eng::TouchPhase::Ended};
-            touch(phases[int(e.phase)], e.touchId, e.x, e.y);
+            finger(phases[int(e.phase)], e.touchId, {e.x, e.y});
             break;
         }
         case Verb::KeyBack:
-            backKey();
+            if (host_ && host_->isAdvertShowing())
+                host_->skipAdvert();
+            else
+                notify("BackKeyPushed", {}, {});
             break;
         case Verb::Background:
             enterBackground();
@@ -384,16 +463,28 @@ void Session::deliverEvent(const ScriptEvent& e) {
     }
 }
 
-void Session::deliverDue(double now) {
-    for (int id : tapsToEnd_) {
-        eng::Vec2 p = tapPositions_[id];
-        touch(eng::TouchPhase::Ended, id, p.x, p.y);
-        tapPositions_.erase(id);
-    }
+void Session::input(const ScriptEvent& e) {
+    using Verb = ScriptEvent::Verb;
+    if (stopping())
+        return;
+    // A second background (a script's, then the window's focus loss) changes nothing and is
+    // left out of the recording; so is the window's first focus.
+    if ((e.verb == Verb::Background && inBackground_) ||
+        (e.verb == Verb::Foreground && !inBackground_))
+        return;
+    // The end is recorded once, when the run has stopped.
+    if (recorder_ && e.verb != Verb::Quit)
+        recorder_->record(e, frame_, o_.dt);
+    deliverEvent(e);
+}
+
+void Session::endTaps() {
+    for (const auto& [id, p] : tapsToEnd_)
+        finger(eng::TouchPhase::Ended, id, p);
     tapsToEnd_.clear();
-    while (!quit_ && nextEvent_ < events_.size() && events_[nextEvent_].time <= now + 1e-9) {
-        deliverEvent(events_[nextEvent_++]);
-    }
-    if (host_)
-        host_->advanceTo(now);
+}
+
+void Session::deliverScript(double now) {
+    while (!stopping() && nextEvent_ < events_.size() && isDueAt(events_[nextEvent_].time, now))
+        input(events_[nextEvent_++]);
 }

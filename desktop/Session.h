@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,6 +13,7 @@
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
 #include "desktop/Script.h"
+#include "desktop/SessionRecorder.h"
 #include "engine/audio/Audio.h"
 #include "engine/director/Director.h"
 #include "game/app/AppDelegate.h"
@@ -43,7 +43,8 @@ class Session {
     bool closeAsked() const { return host_ && host_->isCloseAsked(); }
     // Starts the next frame: delivers what fell due (script, host answers) and lets the
     // automatic player act. False when the script ended the run.
-    bool beginFrame();
+    // `platformInput` delivers the platform's own input of the frame (a window's events).
+    bool beginFrame(const std::function<void()>& platformInput = {});
     // Runs the director's frame.
     void tick();
     // The pictures to save once this frame is drawn.
@@ -52,14 +53,10 @@ class Session {
     // status.
     int finish();
 
-    // What the platform reports. A finger is at a window pixel, from the mouse, a touch or a
-    // script: while the advertisement covers the game it takes every touch, and one that begins
-    // on its "skip" button skips it; a finger the game already has still ends in the game.
+    // What the platform reports, as the events a script would hold: a finger at a window
+    // pixel, the back key, the background and foreground, the end. Recorded, then delivered.
     void pointer(eng::TouchPhase phase, int finger, eng::Vec2 pixel);
-    void backKey();
-    void enterBackground();
-    void enterForeground();
-    void quit() { quit_ = true; }
+    void platformEvent(ScriptEvent::Verb verb);
 
     long frame() const { return frame_; }
     // True when the script saves pictures of its own.
@@ -73,12 +70,27 @@ class Session {
     int setUpFiles(std::string& error);
     void setUpAudio();
     void setUpHost();
-    void deliverDue(double now);
+    int openRecording(std::string& error);
+    void writeRecordingHeader();
+    // The taps of the frame before end.
+    void endTaps();
+    // The script's events that fell due by `now`.
+    void deliverScript(double now);
+    // Every input from outside the game, whatever its source (script, platform, automatic
+    // player), comes through here: it is recorded, then delivered.
+    void input(const ScriptEvent& e);
     void deliverEvent(const ScriptEvent& e);
+    void enterBackground();
+    void enterForeground();
     void notify(const std::string& name, const std::vector<std::string>& args,
                 const std::vector<std::string>& shown);
-    void touch(eng::TouchPhase phase, int id, float x, float y);
-    void finger(eng::TouchPhase phase, int id, eng::Vec2 pixel);
+    // A finger at a design point, from a platform, a script or the automatic player: what a
+    // finger does on the phone. While the advertisement covers the game it takes every touch,
+    // and one that begins on its "skip" button skips it; a finger the game already has still
+    // ends in the game. The game gets the very point a recording writes down.
+    void finger(eng::TouchPhase phase, int id, eng::Vec2 point);
+    // A quit or a close ends the run: no input is taken after it.
+    bool stopping() const { return quit_ || closeAsked(); }
     void autoplay();
 
     const Options& o_;
@@ -92,8 +104,11 @@ class Session {
     int logSink_ = 0;
     std::vector<ScriptEvent> events_;
     size_t nextEvent_ = 0;
-    std::vector<int> tapsToEnd_;
-    std::map<int, eng::Vec2> tapPositions_;
+    unsigned seed_ = 1;
+    // Taps are fingers of their own, numbered in the order they come whatever sent them, so a
+    // replay's taps are the same fingers.
+    int nextTapFinger_ = 1000000;
+    std::vector<std::pair<int, eng::Vec2>> tapsToEnd_;
     // Fingers whose touch began in the game.
     std::set<int> gameFingers_;
     eng::Ref<eng::Audio> audio_;
@@ -102,6 +117,7 @@ class Session {
     std::vector<std::string> pendingShots_;
     AppDelegate app_;
     std::optional<Autoplayer> autoplayer_;
-    // The automatic player's finger, lifted at the next frame.
-    std::optional<eng::Vec2> autoTouch_;
+    std::unique_ptr<SessionRecorder> recorder_;
+    // The last frame that ran through its tick.
+    long lastTicked_ = 0;
 };

@@ -202,16 +202,16 @@ void WebProgram::pointer(int phase, int finger, float x, float y) {
 
 void WebProgram::backKey() {
     if (!stopped_ && session_)
-        session_->backKey();
+        session_->platformEvent(ScriptEvent::Verb::KeyBack);
 }
 
 void WebProgram::visibility(bool visible) {
     if (stopped_ || !session_)
         return;
     if (visible) {
-        session_->enterForeground();
+        session_->platformEvent(ScriptEvent::Verb::Foreground);
     } else {
-        session_->enterBackground();
+        session_->platformEvent(ScriptEvent::Verb::Background);
         webstorage::flushSoon();
     }
 }

@@ -142,10 +142,18 @@ void Director::purge() {
 
 void Director::handleTouches(TouchPhase phase,
                              const std::vector<std::pair<int, Vec2>>& pixelTouches) {
+    std::vector<std::pair<int, Vec2>> design;
+    design.reserve(pixelTouches.size());
+    for (const auto& [id, pixel] : pixelTouches)
+        design.emplace_back(id, convertToDesign(pixel));
+    handleDesignTouches(phase, design);
+}
+
+void Director::handleDesignTouches(TouchPhase phase,
+                                   const std::vector<std::pair<int, Vec2>>& designTouches) {
     TouchSet set;
     std::vector<Ref<Touch>> keep;
-    for (const auto& [id, pixel] : pixelTouches) {
-        Vec2 p = convertToDesign(pixel);
+    for (const auto& [id, p] : designTouches) {
         auto it = touches_.find(id);
         if (phase == TouchPhase::Began) {
             if (it != touches_.end()) {

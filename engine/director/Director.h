@@ -69,6 +69,10 @@ class Director {
     // Touches in window pixels, by finger id. A finger that begins while the director still
     // holds it down (its end was lost) is cancelled first.
     void handleTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& pixelTouches);
+    // The same with the touches already in design points, which reach the touch delegates
+    // exactly as given.
+    void handleDesignTouches(TouchPhase phase,
+                             const std::vector<std::pair<int, Vec2>>& designTouches);
     // Cancels every finger that is down, e.g. when the application loses the screen.
     void cancelAllTouches();
     // A design point to window pixels (origin top left, y down), the inverse of

@@ -5,6 +5,21 @@
 
 namespace eng {
 
+namespace {
+
+struct Entry {
+    const char* code;
+    Language language;
+};
+constexpr Entry kLanguages[] = {
+    {"en", Language::English},   {"zh", Language::Chinese},    {"fr", Language::French},
+    {"it", Language::Italian},   {"de", Language::German},     {"es", Language::Spanish},
+    {"ru", Language::Russian},   {"ko", Language::Korean},     {"ja", Language::Japanese},
+    {"hu", Language::Hungarian}, {"pt", Language::Portuguese}, {"ar", Language::Arabic},
+};
+
+}  // namespace
+
 Language languageFromCode(std::string_view code) {
     std::string primary;
     for (char c : code) {
@@ -12,21 +27,19 @@ Language languageFromCode(std::string_view code) {
             break;
         primary += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    struct Entry {
-        const char* code;
-        Language language;
-    };
-    static const Entry table[] = {
-        {"en", Language::English},   {"zh", Language::Chinese},    {"fr", Language::French},
-        {"it", Language::Italian},   {"de", Language::German},     {"es", Language::Spanish},
-        {"ru", Language::Russian},   {"ko", Language::Korean},     {"ja", Language::Japanese},
-        {"hu", Language::Hungarian}, {"pt", Language::Portuguese}, {"ar", Language::Arabic},
-    };
-    for (const Entry& e : table) {
+    for (const Entry& e : kLanguages) {
         if (primary == e.code)
             return e.language;
     }
     return Language::English;
+}
+
+std::string_view languageCode(Language language) {
+    for (const Entry& e : kLanguages) {
+        if (e.language == language)
+            return e.code;
+    }
+    return "en";
 }
 
 }  // namespace eng

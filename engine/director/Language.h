@@ -22,5 +22,7 @@ enum class Language {
 
 // "ko", "ko_KR.UTF-8", "en-US" ...; anything unknown is English.
 Language languageFromCode(std::string_view code);
+// The two-letter code of a language ("en", "ko", ...); languageFromCode reads it back.
+std::string_view languageCode(Language language);
 
 }  // namespace eng

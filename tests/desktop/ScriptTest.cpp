@@ -103,6 +103,84 @@ TEST(Script, MalformedWordsAreShownCutAndEscaped) {
         EXPECT_EQ(parseScript(c.line + "\n").error, c.error);
 }
 
+TEST(Script, EveryEventIsWrittenAsALineThatReadsBackTheSame) {
+    // Hand-written lines come back as written; odd numbers keep every digit they need.
+    const char* const lines[] = {
+        "0.5 tap 320 700",
+        "0.5 touch began 0 100.25 -3",
+        "1 touch moved 7 0.1 639.99994",
+        "1 touch ended 2147483647 1e-07 123456792",
+        "2.25 key back",
+        "3 background",
+        "3.5 foreground",
+        "4 notify SetADHeight -500",
+        "4 notify SetDPLogin \"a \\\"quoted\\\" name\" \"back\\\\slash\" \"\"",
+        "4 screenshot \"shots/a b.png\"",
+        "5 failevent 6 0 2",
+        "0.30000000000000004 quit",
+    };
+    for (const char* line : lines) {
+        ParsedScript s = parseScript(std::string(line) + "\n");
+        ASSERT_TRUE(s.error.empty()) << line << ": " << s.error;
+        ASSERT_EQ(s.events.size(), 1u) << line;
+        const std::string written = formatScriptEvent(s.events[0]);
+        ParsedScript again = parseScript(written + "\n");
+        ASSERT_EQ(again.events.size(), 1u) << written;
+        const ScriptEvent &a = s.events[0], &b = again.events[0];
+        EXPECT_EQ(a.time, b.time) << written;
+        EXPECT_EQ(a.verb, b.verb) << written;
+        EXPECT_EQ(a.phase, b.phase) << written;
+        EXPECT_EQ(a.touchId, b.touchId) << written;
+        EXPECT_EQ(a.x, b.x) << written;
+        EXPECT_EQ(a.y, b.y) << written;
+        EXPECT_EQ(a.name, b.name) << written;
+        EXPECT_EQ(a.args, b.args) << written;
+        // Exponents are written out in full.
+        if (std::string_view(line).find("e-0") == std::string_view::npos) {
+            EXPECT_EQ(written, line);
+        }
+    }
+    // Floats no decimal text writes exactly keep their bits.
+    ScriptEvent tap;
+    tap.verb = ScriptEvent::Verb::Tap;
+    tap.x = 1.0f / 3;
+    tap.y = 959.99994f;
+    ParsedScript back = parseScript(formatScriptEvent(tap) + "\n");
+    ASSERT_EQ(back.events.size(), 1u);
+    EXPECT_EQ(back.events[0].x, tap.x);
+    EXPECT_EQ(back.events[0].y, tap.y);
+}
+
+TEST(Script, AFrameTimeIsShortAndDeliversAtExactlyThatFrame) {
+    EXPECT_EQ(scriptTimeForFrame(1, 1.0 / 60), 0);
+    EXPECT_EQ(scriptTimeForFrame(31, 1.0 / 60), 0.5);
+    EXPECT_EQ(scriptTimeForFrame(136, 1.0 / 60), 2.25);
+    for (double dt : {1.0 / 60, 1.0 / 30, 0.1, 0.017, 1.0 / 7, 1.0}) {
+        for (long frame = 1; frame < 20000; frame += frame < 200 ? 1 : 97) {
+            const double t = scriptTimeForFrame(frame, dt);
+            ASSERT_TRUE(isDueAt(t, scriptTimeOfFrame(frame, dt))) << dt << " " << frame;
+            if (frame > 1) {
+                ASSERT_FALSE(isDueAt(t, scriptTimeOfFrame(frame - 1, dt))) << dt << " " << frame;
+            }
+        }
+    }
+}
+
+TEST(Script, ARecordingCutMidLineIsReadUpToItsLastWholeLine) {
+    const std::string head = std::string(kRecordingMark) + "\n0.5 tap 320 700\n";
+    ParsedScript cut = parseScript(head + "1 tap 320 7");
+    EXPECT_TRUE(cut.error.empty()) << cut.error;
+    EXPECT_EQ(cut.cutLine, 3);
+    ASSERT_EQ(cut.events.size(), 1u);
+    EXPECT_EQ(cut.events[0].y, 700);
+    // A garbled end is left out too; a whole recording and a hand-written script lose nothing.
+    EXPECT_EQ(parseScript(head + "1 touch be").events.size(), 1u);
+    EXPECT_EQ(parseScript(head + "1 quit\n").events.size(), 2u);
+    EXPECT_EQ(parseScript(head + "1 quit\n").cutLine, 0);
+    EXPECT_EQ(parseScript("0.5 tap 320 700\n1 quit").events.size(), 2u);
+    EXPECT_FALSE(parseScript("0.5 tap 320 700\n1 touch be").error.empty());
+}
+
 TEST(Options, ParsesTheContractAndRefusesBadValues) {
     ParsedOptions p = parseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--seed", "9",
                                     "--trace", "--assets", "a", "--assets", "b", "--window",
@@ -131,6 +209,8 @@ TEST(Options, ParsesTheContractAndRefusesBadValues) {
                                          {"--window", "100x16384"},
                                          {"--host", "real"},
                                          {"--script", ""},
+                                         {"--record", ""},
+                                         {"--record"},
                                          {"--assets", ""},
                                          {"--lang", ""},
                                          {"--autoplay", "1.5"},
