@@ -80,12 +80,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     // One key per sheet however its path was spelled.
     if (sheets_.contains(Files::normalizedPath(path)))
         return true;
-    PlistReadResult read = readPlistFile(path);
+    std::shared_ptr<const Value> read = readSheet(path);
     if (!read) {
         log("SpriteFrameCache: cannot read sheet %s", plist.c_str());
         return false;
     }
-    const Value& root = *read.value;
+    const Value& root = *read;
     if (!root.get("frames").isDict()) {
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
         return false;
@@ -94,6 +94,35 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     if (!texture)
         return false;
     return addFrames(root, *texture, Files::normalizedPath(path), plist);
+}
+
+std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path) {
+    std::string resolved = Files::shared().fullPathFor(path);
+    FileText file = resolved.empty() ? FileText() : Files::readTextAt(resolved);
+    if (!file) {
+        // Read again the usual way for the usual log lines.
+        PlistReadResult read = readPlistFile(path);
+        return read ? std::make_shared<const Value>(std::move(*read.value)) : nullptr;
+    }
+    for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
+        if (it->path == resolved && it->text == file.text) {
+            ReadSheet kept = std::move(*it);
+            readSheets_.erase(it);
+            readSheets_.push_back(std::move(kept));
+            return readSheets_.back().root;
+        }
+    }
+    PlistReadResult read = readPlist(file.text, resolved);
+    if (!read)
+        return nullptr;
+    auto root = std::make_shared<const Value>(std::move(*read.value));
+    if (read.warnings.empty()) {
+        std::erase_if(readSheets_, [&](const ReadSheet& r) { return r.path == resolved; });
+        if (readSheets_.size() == kKeptSheets)
+            readSheets_.pop_front();
+        readSheets_.push_back({std::move(resolved), std::move(file.text), root});
+    }
+    return root;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture* texture,
@@ -187,6 +216,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
+    readSheets_.clear();
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +42,9 @@ class SpriteFrameCache {
     size_t count() const { return frames_.size(); }
 
   private:
+    // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
+    // read of the same text; null (logged) when it cannot be read.
+    std::shared_ptr<const Value> readSheet(const std::string& path);
     bool addFrames(const Value& root, Texture& texture, const std::string& key,
                    const std::string& plist);
     // Adds a frame defined by `source`; false when the name is already taken.
@@ -52,6 +57,15 @@ class SpriteFrameCache {
         Ref<SpriteFrame> frame;
     };
     std::unordered_map<std::string, std::vector<Added>> sheets_;
+    // What the last few sheets read gave, so a sheet loaded again (characters made one after
+    // another from one file, each removing its file after) is not parsed again. Only reads
+    // that logged nothing are kept, so a damaged sheet logs its lines each time.
+    struct ReadSheet {
+        std::string path, text;
+        std::shared_ptr<const Value> root;
+    };
+    static constexpr size_t kKeptSheets = 32;
+    std::deque<ReadSheet> readSheets_;  // the most recent last
 };
 
 }  // namespace eng

@@ -226,7 +226,9 @@ void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out)
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom))
         text.remove_prefix(kBom.size());
-    JsonTree tree;
+    // One tree for every text this thread reads: its parser's buffers and its nodes are
+    // allocated once, not again for each file.
+    thread_local JsonTree tree;
     std::string error;
     if (!tree.parse(text, error)) {
         cx.report.problem(format("not JSON (%s)", error.c_str()));

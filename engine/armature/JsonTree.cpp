@@ -114,11 +114,24 @@ bool holdsSurrogate(std::string_view s) {
     return false;
 }
 
+// Whether the parsed strings of `text` may hold a surrogate: only through a raw ED byte or an
+// escape, so a text with neither needs no look at its strings.
+bool maySpellSurrogate(std::string_view text) {
+    return text.find('\xED') != std::string_view::npos ||
+           text.find("\\u") != std::string_view::npos;
+}
+
 }  // namespace
 
 struct JsonTree::Parsers {
     simdjson::dom::parser fast;
     nlohmann::json full;
+    // The values still to be laid out while a tree is built; kept so a tree parsing one text
+    // after another allocates once.
+    std::vector<std::pair<FastValue, size_t>> fastPending;
+    std::vector<std::pair<FullValue, size_t>> fullPending;
+    auto& pending(FastValue*) { return fastPending; }
+    auto& pending(FullValue*) { return fullPending; }
 };
 
 const char* Json::typeName() const {
@@ -149,10 +162,12 @@ const Json* Json::find(std::string_view key) const {
     if (type_ != Type::Object)
         return nullptr;
     // A repeated key means its last value, as the full parser reads it.
+    // Keys are short: the first byte settles most comparisons without a call.
     for (size_t i = count_; i-- > 0;) {
         const Json& member = items_[i];
         if (member.keyLength_ == key.size() &&
-            std::memcmp(member.key_, key.data(), key.size()) == 0)
+            (key.empty() ||
+             (member.key_[0] == key[0] && std::memcmp(member.key_, key.data(), key.size()) == 0)))
             return &member;
     }
     return nullptr;
@@ -166,7 +181,8 @@ JsonTree::~JsonTree() = default;
 template <class Source>
 void JsonTree::build(const Source& root) {
     nodes_.assign(1, Json());
-    std::vector<std::pair<Source, size_t>> pending{{root, 0}};
+    auto& pending = parsers_->pending(static_cast<Source*>(nullptr));
+    pending.assign(1, {root, 0});
     for (size_t p = 0; p < pending.size(); ++p) {
         const Source value = pending[p].first;
         const size_t at = pending[p].second;
@@ -217,7 +233,8 @@ bool JsonTree::parse(std::string_view text, std::string& error) {
     if (!parsers_->fast.parse(text.data(), text.size()).get(root)) {
         build(FastValue{root});
         bool surrogate = false;
-        for (const Json& node : nodes_) {
+        for (size_t i = 0, n = maySpellSurrogate(text) ? nodes_.size() : 0; i < n; ++i) {
+            const Json& node = nodes_[i];
             surrogate = surrogate || holdsSurrogate({node.key_, node.keyLength_}) ||
                         (node.isString() && holdsSurrogate(node.string()));
         }

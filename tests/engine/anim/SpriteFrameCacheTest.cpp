@@ -155,6 +155,48 @@ TEST_F(SpriteFrameCacheTest, FirstDefinitionWinsAndRemovalTakesOnlyItsOwnFrames)
     EXPECT_NE(cache().spriteFrameByName("one.png"), nullptr);
 }
 
+TEST_F(SpriteFrameCacheTest, ASheetLoadedAgainReadsAsBeforeAndPicksUpChanges) {
+    const std::string meta = format(2) + str("textureFileName", "sheet.png");
+    // The second frame reaches outside the 16 x 16 picture: said on every load.
+    writeFile("again.plist", sheet(entry("a.png", str("frame", "{{0,0},{2,2}}")) +
+                                       entry("wide.png", str("frame", "{{8,0},{12,2}}")),
+                                   meta));
+    for (int i = 0; i < 2; ++i) {
+        clearLog();
+        ASSERT_TRUE(cache().addSpriteFramesWithFile("again.plist"));
+        EXPECT_EQ(logLines().size(), 1u);
+        EXPECT_TRUE(logged("frame wide.png of again.plist reaches outside its picture"));
+        ASSERT_NE(cache().spriteFrameByName("a.png"), nullptr);
+        EXPECT_EQ(cache().spriteFrameByName("a.png")->rect(), Rect(0, 0, 2, 2));
+        cache().removeSpriteFramesFromFile("again.plist");
+    }
+
+    // Changed on disk: read again.
+    writeFile("again.plist", sheet(entry("b.png", str("frame", "{{1,1},{3,3}}")), meta));
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("again.plist"));
+    EXPECT_EQ(cache().spriteFrameByName("a.png"), nullptr);
+    ASSERT_NE(cache().spriteFrameByName("b.png"), nullptr);
+    EXPECT_EQ(cache().spriteFrameByName("b.png")->rect(), Rect(1, 1, 3, 3));
+    cache().removeSpriteFramesFromFile("again.plist");
+
+    // A property list that warns is read again each time, so it warns each time.
+    writeFile("odd.plist",
+              sheet(entry("c.png", str("frame", "{{0,0},{2,2}}")), meta + "<key>x</key><odd/>\n"));
+    for (int i = 0; i < 2; ++i) {
+        clearLog();
+        ASSERT_TRUE(cache().addSpriteFramesWithFile("odd.plist"));
+        EXPECT_TRUE(logged("unknown element <odd> skipped"));
+        EXPECT_NE(cache().spriteFrameByName("c.png"), nullptr);
+        cache().removeSpriteFramesFromFile("odd.plist");
+    }
+
+    // Gone from disk after it was read: not found, as on a first read.
+    std::filesystem::remove(path("again.plist"));
+    clearLog();
+    EXPECT_FALSE(cache().addSpriteFramesWithFile("again.plist"));
+    EXPECT_TRUE(logged("sheet again.plist not found"));
+}
+
 TEST_F(SpriteFrameCacheTest, MalformedValuesReadAsZerosWithAWarning) {
     writeFile(
         "bad.plist",
