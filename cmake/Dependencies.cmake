@@ -1,4 +1,9 @@
-# Every third-party library comes from the Debian packages installed by scripts/setup.
+# Every third-party library comes from the Debian packages installed by scripts/setup. The web
+# build compiles the few it needs from Debian's sources instead (see WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 if(QUORVEL_SDL_MIXER)

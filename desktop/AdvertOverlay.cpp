@@ -6,9 +6,8 @@
 
 namespace {
 
-// Rectangles in design points of the 640 x 960 screen, origin top left.
-constexpr SDL_FRect kPanel{60, 200, 520, 560};
-constexpr SDL_FRect kSkip{470, 40, 140, 60};
+constexpr SDL_FRect kPanel{kAdvertPanel.x, kAdvertPanel.y, kAdvertPanel.w, kAdvertPanel.h};
+constexpr SDL_FRect kSkip{kAdvertSkip.x, kAdvertSkip.y, kAdvertSkip.w, kAdvertSkip.h};
 
 SDL_FRect toPixels(SDL_FRect r, float sx, float sy) {
     return {r.x * sx, r.y * sy, r.w * sx, r.h * sy};
@@ -78,12 +77,4 @@ void drawAdvertOverlay(SDL_Renderer* renderer, double secondsLeft) {
     SDL_RenderFillRectF(renderer, &skip);
     SDL_SetRenderDrawColor(renderer, 20, 20, 20, 255);
     drawSkipWord(renderer, skip);
-}
-
-bool isOnAdvertSkip(eng::Vec2 pixel, eng::Size pictureSize) {
-    if (pictureSize.width <= 0 || pictureSize.height <= 0)
-        return false;
-    const float x = pixel.x / pictureSize.width * 640;
-    const float y = pixel.y / pictureSize.height * 960;
-    return x >= kSkip.x && x <= kSkip.x + kSkip.w && y >= kSkip.y && y <= kSkip.y + kSkip.h;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/Geometry.h"
+#include "desktop/AdvertLayout.h"
 
 struct SDL_Renderer;
 
@@ -8,5 +8,3 @@ struct SDL_Renderer;
 // a countdown of the seconds left (one block per second) and a "skip" button at the top right.
 // Drawn after the game's frame, so screenshots show it too.
 void drawAdvertOverlay(SDL_Renderer* renderer, double secondsLeft);
-// Whether a point in the picture's pixels (origin top left) falls on the "skip" button.
-bool isOnAdvertSkip(eng::Vec2 pixel, eng::Size pictureSize);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -223,10 +225,21 @@ namespace {
 template <class T>
 std::string shortest(T value) {
     char buffer[400];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (ec != std::errc())
         return eng::format("%.17g", double(value));
     return std::string(buffer, end);
+#else
+    // Standard libraries without the floating-point to_chars (the web build's): the fewest
+    // decimals that read back as the same T.
+    for (int decimals = 0; decimals <= 60; ++decimals) {
+        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, double(value));
+        if (T(std::strtod(buffer, nullptr)) == value)
+            return buffer;
+    }
+    return eng::format("%.17g", double(value));
+#endif
 }
 
 std::string quoted(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/data/NumberText.h"
 
 #ifndef QUORVEL_VERSION
 #define QUORVEL_VERSION "unknown"
@@ -15,11 +16,9 @@ bool SessionRecorder::open(const std::string& file) {
 
 std::string SessionRecorder::replayFlags(const Replay& r) {
     // The frame time with every digit it needs to read back as the same number.
-    char dt[64];
-    auto end = std::to_chars(dt, dt + sizeof dt, r.dt).ptr;
-    return eng::format("--seed %u --dt %s --host %s --lang %s --window %dx%d", r.seed,
-                       std::string(dt, end).c_str(), r.silentHost ? "silent" : "sim",
-                       r.language.c_str(), r.width, r.height);
+    const std::string dt = eng::shortestRealText(r.dt).value_or(eng::format("%.17g", r.dt));
+    return eng::format("--seed %u --dt %s --host %s --lang %s --window %dx%d", r.seed, dt.c_str(),
+                       r.silentHost ? "silent" : "sim", r.language.c_str(), r.width, r.height);
 }
 
 void SessionRecorder::writeHeader(const std::string& kind, const Replay& replay,

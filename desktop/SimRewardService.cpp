@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
+#include "engine/data/NumberText.h"
 #include "game/data/SavedRanges.h"
 
 namespace {
@@ -35,8 +36,10 @@ const char kPlayerEmail[] = "player@example.com";
 
 template <typename T>
 bool parseNumber(const std::string& text, T& value) {
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    std::optional<T> parsed = eng::parseWholeNumber<T>(text);
+    if (parsed)
+        value = *parsed;
+    return parsed.has_value();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/anim/SheetStrings.h"
+#include "engine/data/NumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ class Cursor {
         if (p_ != end_ && *p_ == '+')
             ++p_;
         double value = 0;
-        auto [next, ec] = std::from_chars(p_, end_, value);
+        auto [next, ec] = realFromChars(p_, end_, value);
         if (ec == std::errc::result_out_of_range) {
             // Too small a number reads as zero; too large a one is not finite.
             if (underflows(std::string_view(p_, size_t(next - p_))))

@@ -16,6 +16,11 @@
 namespace eng {
 namespace {
 
+Files::WriteObserver& writeObserver() {
+    static Files::WriteObserver observer;
+    return observer;
+}
+
 bool isRegularFile(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -282,7 +287,13 @@ bool Files::writeAtomic(const std::string& path, std::string_view bytes) {
         return false;
     }
     syncDirectory(name.dir);
+    if (writeObserver())
+        writeObserver()(path);
     return true;
+}
+
+void Files::setWriteObserver(WriteObserver observer) {
+    writeObserver() = std::move(observer);
 }
 
 int Files::removeStaleTemporaries(const std::string& path) {

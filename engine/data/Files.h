@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -100,6 +101,10 @@ class Files {
     // is replaced by the file itself (its target is left alone) and the new file gets the usual
     // permissions, as a new file does.
     static bool writeAtomic(const std::string& path, std::string_view bytes);
+    // Told the path of every file writeAtomic replaced, once it is whole: a platform whose files
+    // live in memory (the web page) copies them to lasting storage from there.
+    using WriteObserver = std::function<void(const std::string& path)>;
+    static void setWriteObserver(WriteObserver observer);
     // Removes the temporary files that writeAtomic(path, ...) leaves behind when the process
     // dies in the middle of a write; returns how many were removed.
     static int removeStaleTemporaries(const std::string& path);

@@ -1,8 +1,12 @@
 #include "engine/data/NumberText.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace eng {
@@ -91,6 +95,41 @@ ParsedInt parseLeadingInt(std::string_view text) {
     return {negative ? acc : -acc, pos == text.size() ? NumberFit::Whole : NumberFit::Leading};
 }
 
+std::from_chars_result realFromCharsByStrtod(const char* first, const char* last, double& value) {
+    std::from_chars_result none{first, std::errc::invalid_argument};
+    const char* p = first;
+    if (p != last && *p == '-')
+        ++p;
+    if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' ||
+                       std::isalpha(static_cast<unsigned char>(*p))))
+        return none;
+    // strtod would read "0x..." as hexadecimal; the general format stops after the 0.
+    if (p + 1 < last && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        value = first[0] == '-' ? -0.0 : 0.0;
+        return {p + 1, std::errc()};
+    }
+    std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str())
+        return none;
+    const char* stop = first + (end - text.c_str());
+    // strtod also flags a tiny number it could keep (a subnormal); from_chars takes it.
+    if (errno == ERANGE && (parsed == 0 || std::isinf(parsed)))
+        return {stop, std::errc::result_out_of_range};
+    value = parsed;
+    return {stop, std::errc()};
+}
+
+std::from_chars_result realFromChars(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return realFromCharsByStrtod(first, last, value);
+#endif
+}
+
 ParsedReal parseLeadingReal(std::string_view text) {
     text = trimWhitespace(text);
     std::string_view body = text;
@@ -101,7 +140,7 @@ ParsedReal parseLeadingReal(std::string_view text) {
             return {};
     }
     double value = 0;
-    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    auto [end, ec] = realFromChars(body.data(), body.data() + body.size(), value);
     if (end == body.data())
         return {};
     if (ec == std::errc::result_out_of_range) {
@@ -116,14 +155,51 @@ ParsedReal parseLeadingReal(std::string_view text) {
     return {value, whole ? NumberFit::Whole : NumberFit::Leading};
 }
 
+std::string shortestRealTextByPrintf(double value) {
+    // The fewest significant digits that read back to the same double, in scientific form.
+    char sci[64];
+    int digits = 1;
+    for (; digits <= 17; ++digits) {
+        std::snprintf(sci, sizeof sci, "%.*e", digits - 1, value);
+        if (std::strtod(sci, nullptr) == value)
+            break;
+    }
+    digits = std::min(digits, 17);
+    const std::string text = sci;
+    const size_t e = text.find('e');
+    const bool negative = text[0] == '-';
+    std::string mantissa;
+    for (size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.')
+            mantissa += text[i];
+    }
+    const int exponent = std::atoi(text.c_str() + e + 1);
+    // The same digits written out in full; the shorter form wins, the full one on a tie.
+    std::string fixed = negative ? "-" : "";
+    const int n = int(mantissa.size());
+    if (exponent >= n - 1) {
+        fixed += mantissa + std::string(size_t(exponent - (n - 1)), '0');
+    } else if (exponent >= 0) {
+        fixed +=
+            mantissa.substr(0, size_t(exponent) + 1) + "." + mantissa.substr(size_t(exponent) + 1);
+    } else {
+        fixed += "0." + std::string(size_t(-exponent - 1), '0') + mantissa;
+    }
+    return fixed.size() <= text.size() ? fixed : text;
+}
+
 std::optional<std::string> shortestRealText(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
+#if defined(__cpp_lib_to_chars)
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     if (ec != std::errc())
         return std::nullopt;
     return std::string(buf, end);
+#else
+    return shortestRealTextByPrintf(value);
+#endif
 }
 
 int64_t realToInt(double value) {

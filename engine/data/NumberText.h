@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -41,6 +42,9 @@ ParsedReal parseLeadingReal(std::string_view text);
 
 // The shortest decimal text that reads back to the same double; nullopt for NaN and infinities.
 std::optional<std::string> shortestRealText(double value);
+// The printf form of shortestRealText for a finite double (standard libraries without the
+// floating-point to_chars), built everywhere so that it can be checked against the standard one.
+std::string shortestRealTextByPrintf(double value);
 
 // Truncates toward zero and clamps to the 64-bit range; NaN gives 0.
 int64_t realToInt(double value);
@@ -48,13 +52,29 @@ int64_t realToInt(double value);
 // Clamps a 64-bit integer to the 32-bit range.
 int clampToInt32(int64_t value);
 
+// std::from_chars for a double in its general format: no leading space or plus, "inf" and "nan"
+// taken, result_out_of_range leaving `value` alone. Standard libraries without the floating-point
+// form (the web build's) get the same behaviour from strtod in the C locale.
+std::from_chars_result realFromChars(const char* first, const char* last, double& value);
+// The strtod form of realFromChars, built everywhere so that it can be checked against the
+// standard one.
+std::from_chars_result realFromCharsByStrtod(const char* first, const char* last, double& value);
+
 // A number of type T written as the whole text, nothing around it (command lines, scripts);
 // nullopt when the text is empty, holds anything else or does not fit T.
 template <class T>
 std::optional<T> parseWholeNumber(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) {
+        double real = 0;
+        result = realFromChars(text.data(), end, real);
+        value = T(real);
+    } else {
+        result = std::from_chars(text.data(), end, value);
+    }
+    auto [ptr, ec] = result;
     if (text.empty() || ec != std::errc() || ptr != end)
         return std::nullopt;
     return value;

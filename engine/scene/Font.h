@@ -7,9 +7,14 @@
 
 #include "engine/base/Object.h"
 
-struct _TTF_Font;
-
 namespace eng {
+
+// The font engine's own state of one open font (SDL_ttf on the desktop, stb_truetype in the web
+// page); defined by the backend.
+struct FontFace;
+
+// Opens a font file at a pixel size through the backend: null with the reason in `error`.
+FontFace* openFontFace(const std::string& path, int pixelSize, std::string& error);
 
 // One line of text set in a font: coverage (0..255) per pixel, rows from the top.
 struct GlyphRun {
@@ -35,10 +40,10 @@ class Font : public Object {
     // Renders one line (no line breaks); an empty text gives an empty run.
     GlyphRun render(std::string_view utf8) const;
 
-    Font(_TTF_Font* font, int size) : font_(font), size_(size) {}
+    Font(FontFace* face, int size) : face_(face), size_(size) {}
 
   private:
-    _TTF_Font* font_;
+    FontFace* face_;
     int size_;
 };
 

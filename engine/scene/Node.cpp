@@ -38,6 +38,10 @@ Node::~Node() {
     }
     for (auto& child : children_)
         child->parent_ = nullptr;
+    // Children go first to last: standard libraries destroy a vector's elements in different
+    // orders, and a child's destructor may log.
+    for (auto& child : children_)
+        child.reset();
 }
 
 uint8_t Node::cascadedOpacity(uint8_t parentOpacity) const {
@@ -153,6 +157,9 @@ void Node::removeAllChildren(bool cleanup) {
             if (child->parent_ == this)
                 detachChild(child.get(), cleanup);
         }
+        // Released first to last whatever the standard library's order of destruction.
+        for (auto& child : copy)
+            child.reset();
     }
 }
 

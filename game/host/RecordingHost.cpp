@@ -9,7 +9,7 @@ RecordingHost::RecordingHost() : methods_(hostMethods().begin(), hostMethods().e
 RecordingHost::RecordingHost(std::vector<HostMethod> methods) : methods_(std::move(methods)) {}
 
 bool RecordingHost::knows(std::string_view method, std::string_view signature) const {
-    return std::ranges::any_of(methods_, [&](const HostMethod& m) {
+    return std::any_of(methods_.begin(), methods_.end(), [&](const HostMethod& m) {
         return m.name == method && m.signature == signature;
     });
 }
@@ -22,7 +22,8 @@ void RecordingHost::callStatic(std::string_view method, std::string_view signatu
         logUnfitHostCall(method, signature);
         return;
     }
-    HostCall call{std::string(method), std::string(signature), {args.begin(), args.end()}};
+    HostCall call{std::string(method), std::string(signature),
+                  std::vector<HostArg>(args.begin(), args.end())};
     if (keepsCalls_)
         calls_.push_back(call);
     // An observer may call the host again or change the observers; work on copies.
@@ -41,8 +42,8 @@ std::vector<HostCall> RecordingHost::callsTo(std::string_view method) const {
 }
 
 int RecordingHost::countOf(std::string_view method) const {
-    return static_cast<int>(
-        std::ranges::count_if(calls_, [&](const HostCall& c) { return c.method == method; }));
+    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(),
+                                          [&](const HostCall& c) { return c.method == method; }));
 }
 
 int RecordingHost::addObserver(Observer observer) {

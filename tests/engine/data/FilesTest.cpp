@@ -175,6 +175,18 @@ TEST(Files, WriteAtomicReplacesTheFileWhole) {
     EXPECT_EQ(dir.entryCount(), 2u);  // no temporary file left behind
 }
 
+TEST(Files, WriteObserverHearsOfEveryReplacedFileOnly) {
+    TempDir dir;
+    std::vector<std::string> told;
+    eng::Files::setWriteObserver([&](const std::string& path) { told.push_back(path); });
+    EXPECT_TRUE(eng::Files::writeAtomic(dir.file("save.plist"), "one"));
+    EXPECT_TRUE(eng::Files::writeAtomic(dir.file("save.plist"), "two"));
+    EXPECT_FALSE(eng::Files::writeAtomic(dir.file("no/such/folder/save.plist"), "lost"));
+    eng::Files::setWriteObserver(nullptr);
+    EXPECT_TRUE(eng::Files::writeAtomic(dir.file("later.plist"), "unheard"));
+    EXPECT_EQ(told, (std::vector<std::string>{dir.file("save.plist"), dir.file("save.plist")}));
+}
+
 TEST(Files, WriteAtomicKeepsOnlyTheReplacedFilesOwnPermissions) {
     TempDir dir;
     namespace fs = std::filesystem;

@@ -282,4 +282,29 @@ TEST_F(NodeTest, ASpriteBatchSeesItsChildrenHoweverTheyAreAdded) {
               0u);
 }
 
+// Children go first to last whichever standard library destroys the containers, so logging
+// destructors leave the same trace on every platform.
+TEST_F(NodeTest, ChildrenAreReleasedFirstToLast) {
+    struct Noted : Node {
+        std::vector<int>* gone = nullptr;
+        int id = 0;
+        ~Noted() override { gone->push_back(id); }
+    };
+    for (bool byRemoval : {false, true}) {
+        std::vector<int> gone;
+        {
+            Ref<Node> parent = Node::create();
+            for (int id = 1; id <= 3; ++id) {
+                Ref<Noted> child = eng::makeRef<Noted>();
+                child->gone = &gone;
+                child->id = id;
+                parent->addChild(child);
+            }
+            if (byRemoval)
+                parent->removeAllChildren(true);
+        }
+        EXPECT_EQ(gone, (std::vector<int>{1, 2, 3})) << (byRemoval ? "removed" : "destroyed");
+    }
+}
+
 }  // namespace
