@@ -47,7 +47,6 @@ class Stage {
     Pic text(const std::string& part, int width, int height, armature::Pivot pivot,
              armature::Painter draw) const;
 
-
     armature::Timeline& movement(const std::string& name, int frames, bool loop = false);
 
   private:
