@@ -98,6 +98,16 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
 
 std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path) {
     std::string resolved = Files::shared().fullPathFor(path);
+    if (auto it = prefetched_.find(resolved); !resolved.empty() && it != prefetched_.end()) {
+        Job<std::optional<SheetText>> job = std::move(it->second);
+        prefetched_.erase(it);
+        // Read moments ago, while this load was under way.
+        if (std::optional<std::optional<SheetText>> done = job.take(); done && *done) {
+            std::shared_ptr<const Value> root = (*done)->root;
+            keep(std::move(**done));
+            return root;
+        }
+    }
     FileText file = resolved.empty() ? FileText() : Files::readTextAt(resolved);
     if (!file) {
         // Read again the usual way for the usual log lines.
@@ -106,7 +116,7 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
     }
     for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
         if (it->path == resolved && it->text == file.text) {
-            ReadSheet kept = std::move(*it);
+            SheetText kept = std::move(*it);
             readSheets_.erase(it);
             readSheets_.push_back(std::move(kept));
             return readSheets_.back().root;
@@ -116,13 +126,51 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
     if (!read)
         return nullptr;
     auto root = std::make_shared<const Value>(std::move(*read.value));
-    if (read.warnings.empty()) {
-        std::erase_if(readSheets_, [&](const ReadSheet& r) { return r.path == resolved; });
-        if (readSheets_.size() == kKeptSheets)
-            readSheets_.pop_front();
-        readSheets_.push_back({std::move(resolved), std::move(file.text), root});
-    }
+    if (read.warnings.empty())
+        keep({std::move(resolved), std::move(file.text), root});
     return root;
+}
+
+void SpriteFrameCache::keep(SheetText read) {
+    std::erase_if(readSheets_, [&](const SheetText& r) { return r.path == read.path; });
+    if (readSheets_.size() == kKeptSheets)
+        readSheets_.pop_front();
+    readSheets_.push_back(std::move(read));
+}
+
+std::optional<SpriteFrameCache::SheetText> SpriteFrameCache::readSheetQuietly(
+    const std::string& path) {
+    ThreadLogCapture capture;
+    FileText file = Files::readTextAt(path);
+    if (!file)
+        return std::nullopt;
+    PlistReadResult read = readPlist(file.text, path);
+    if (!read || !read.warnings.empty() || !capture.empty())
+        return std::nullopt;
+    return SheetText{path, std::move(file.text),
+                     std::make_shared<const Value>(std::move(*read.value))};
+}
+
+std::string SpriteFrameCache::prefetchSheet(const std::string& plist) {
+    std::string path = Files::shared().fullPathFor(plist);
+    if (path.empty() || sheets_.contains(Files::normalizedPath(path)) || prefetched_.contains(path))
+        return {};
+    prefetched_.emplace(
+        path, Job<std::optional<SheetText>>::start([path] { return readSheetQuietly(path); }));
+    return path;
+}
+
+std::string SpriteFrameCache::offerSheet(SheetText read) {
+    if (read.path.empty() || sheets_.contains(Files::normalizedPath(read.path)) ||
+        prefetched_.contains(read.path))
+        return {};
+    std::string path = read.path;
+    prefetched_.emplace(path, Job<std::optional<SheetText>>::ready(std::move(read)));
+    return path;
+}
+
+void SpriteFrameCache::dropPrefetched(const std::string& key) {
+    prefetched_.erase(key);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture* texture,
@@ -217,6 +265,7 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     readSheets_.clear();
+    prefetched_.clear();
 }
 
 }  // namespace eng

@@ -1,0 +1,170 @@
+#include "engine/base/WorkerPool.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace eng {
+namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreadsAvailable = false;
+#else
+constexpr bool kThreadsAvailable = true;
+#endif
+
+enum Phase : int { kQueued, kRunning, kDone };
+
+// States a forked child left behind: kept reachable, never touched again.
+std::vector<void*>& abandonedStates() {
+    static std::vector<void*> states;
+    return states;
+}
+
+}  // namespace
+
+class WorkerPool::Task {
+  public:
+    explicit Task(std::function<void()> work) : work_(std::move(work)) {}
+
+    // True when this call claimed the task and ran it.
+    bool runIfQueued() {
+        int expected = kQueued;
+        if (!phase_.compare_exchange_strong(expected, kRunning))
+            return false;
+        work_();
+        work_ = nullptr;
+        phase_.store(kDone);
+        phase_.notify_all();
+        return true;
+    }
+    void cancelIfQueued() {
+        int expected = kQueued;
+        if (phase_.compare_exchange_strong(expected, kDone)) {
+            work_ = nullptr;
+            phase_.notify_all();
+        }
+    }
+    void waitUntilDone() {
+        for (int p = phase_.load(); p != kDone; p = phase_.load())
+            phase_.wait(p);
+    }
+
+  private:
+    std::function<void()> work_;
+    std::atomic<int> phase_{kQueued};
+};
+
+struct WorkerPool::State {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<Task>> queue;
+    std::vector<std::thread> threads;
+    bool stopping = false;
+    int wanted = defaultThreadCount();
+    pid_t owner = getpid();
+
+    void startThreads() {
+        while (int(threads.size()) < wanted)
+            threads.emplace_back([this] { work(); });
+    }
+    void work() {
+        for (;;) {
+            std::shared_ptr<Task> task;
+            {
+                std::unique_lock lock(mutex);
+                wake.wait(lock, [this] { return stopping || !queue.empty(); });
+                if (stopping)
+                    return;
+                task = std::move(queue.front());
+                queue.pop_front();
+            }
+            task->runIfQueued();
+        }
+    }
+    void stopThreads() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+        threads.clear();
+        stopping = false;
+    }
+};
+
+WorkerPool& WorkerPool::shared() {
+    static WorkerPool pool;
+    return pool;
+}
+
+WorkerPool::WorkerPool() : state_(std::make_unique<State>()) {}
+
+WorkerPool::~WorkerPool() {
+    // Jobs still queued are left: whoever holds them runs them when it waits.
+    if (state_->owner == getpid())
+        state_->stopThreads();
+    else
+        abandonedStates().push_back(state_.release());
+}
+
+WorkerPool::State& WorkerPool::state() {
+    // A forked child has none of its parent's threads, and a lock a thread held at the fork
+    // stays locked: the child starts afresh, leaving the copied state untouched.
+    if (state_->owner != getpid()) {
+        int wanted = state_->wanted;
+        abandonedStates().push_back(state_.release());
+        state_ = std::make_unique<State>();
+        state_->wanted = wanted;
+    }
+    return *state_;
+}
+
+std::shared_ptr<WorkerPool::Task> WorkerPool::submit(std::function<void()> work) {
+    auto task = std::make_shared<Task>(std::move(work));
+    State& s = state();
+    if (s.wanted == 0)
+        return task;  // run by its waiter
+    {
+        std::lock_guard lock(s.mutex);
+        s.startThreads();
+        s.queue.push_back(task);
+    }
+    s.wake.notify_one();
+    return task;
+}
+
+void WorkerPool::wait(Task& task) {
+    if (!task.runIfQueued())
+        task.waitUntilDone();
+}
+
+void WorkerPool::cancel(Task& task) {
+    task.cancelIfQueued();
+}
+
+void WorkerPool::setThreadCount(int count) {
+    State& s = state();
+    s.stopThreads();
+    s.wanted = kThreadsAvailable ? std::max(0, count) : 0;
+}
+
+int WorkerPool::threadCount() {
+    return state().wanted;
+}
+
+int WorkerPool::defaultThreadCount() {
+    if (!kThreadsAvailable)
+        return 0;
+    int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 8);
+}
+
+}  // namespace eng
