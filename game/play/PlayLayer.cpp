@@ -130,6 +130,13 @@ bool PlayLayer::init() {
     for (const char* picture : kBackgroundPictures)
         prefetch.image(picture);
     prefetch.armatureFile("Freezer.ExportJson");
+
+    initBackground();
+    initFreezer();
+    // A new pool replaces the old one, which goes before the new one is read: its memory is
+    // given back while nothing else is allocating.
+    if (_gHeroResetState != 0)
+        gameInfo->releaseHeroPool();
     prefetchPool(prefetch);
     // The front character's kind is drawn later; its file is one of these.
     for (int kind = 0; kind < kMakerKinds; ++kind)
@@ -142,9 +149,6 @@ bool PlayLayer::init() {
         for (const char* picture : kTitlePictures)
             prefetch.image(picture);
     }
-
-    initBackground();
-    initFreezer();
     initHero();
     initMaker();
     initUI();

@@ -75,7 +75,7 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
     // The decision type of a tap at design x: 3 left, 4 right, 5 down (the middle band).
     static int directionOfTap(float x, float cx);
 
-    // The queue.
+    // The queue. initHero fills the pool's empty slots (a new pool is released first).
     void initHero();
     // The character an empty slot of the pool is given (kind -1: none), and the files of those
     // the pool is about to make, read ahead.

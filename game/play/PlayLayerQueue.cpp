@@ -74,9 +74,8 @@ PlayLayer::PoolKind PlayLayer::poolKind(PoolLine line, int i) const {
 }
 
 void PlayLayer::prefetchPool(eng::AssetPrefetch& prefetch) const {
-    const bool rebuilt = _gHeroResetState != 0;
     auto want = [&](const eng::Ref<Hero>& slot, PoolKind k) {
-        if ((rebuilt || !slot) && k.kind >= 0)
+        if (!slot && k.kind >= 0)
             prefetch.armatureFile(Hero::armatureFile(0, k.kind, k.subKind));
     };
     for (int i = 0; i < GNGameInfo::kLineSize; ++i) {
@@ -88,8 +87,6 @@ void PlayLayer::prefetchPool(eng::AssetPrefetch& prefetch) const {
 }
 
 void PlayLayer::initHero() {
-    if (_gHeroResetState != 0)
-        gameInfo->releaseHeroPool();
     const bool detached = gameInfo->isPoolDetached;
 
     int left = userInfo->enr[kEnrLeftChoice];
