@@ -1,5 +1,7 @@
 #include "engine/anim/SpriteFrameCache.h"
 
+#include <algorithm>
+
 #include "engine/anim/SheetFrameReader.h"
 #include "engine/anim/SheetStrings.h"
 #include "engine/anim/TextureCache.h"
@@ -93,7 +95,40 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     Texture* texture = loadSheetTexture(path, root.get("metadata"), textureName);
     if (!texture)
         return false;
-    return addFrames(root, *texture, Files::normalizedPath(path), plist);
+    std::string key = Files::normalizedPath(path);
+    if (auto made = madeFrames_.find(key); made != madeFrames_.end()) {
+        const MadeFrames& m = made->second;
+        if (m.root == read && m.texture.get() == texture &&
+            m.textureVersion == texture->version() && m.plist == plist) {
+            std::vector<Added>& added = sheets_[key];
+            for (const Added& a : m.attempts) {
+                if (insert(a.name, a.frame, plist))
+                    added.push_back(a);
+            }
+            return true;
+        }
+        madeFrames_.erase(made);
+    }
+    std::vector<Added> attempts;
+    std::vector<std::string> lines;
+    bool added;
+    {
+        ThreadLogCapture capture;
+        added = addFrames(root, *texture, key, plist, &attempts);
+        lines = capture.lines();
+    }
+    for (const std::string& line : lines)
+        logLine(line);
+    if (added && lines.empty()) {
+        // Frames of sheets no longer kept are let go.
+        std::erase_if(madeFrames_, [this](const auto& entry) {
+            return std::none_of(readSheets_.begin(), readSheets_.end(),
+                                [&](const SheetText& r) { return r.root == entry.second.root; });
+        });
+        madeFrames_[key] = {read, Ref<Texture>(texture), texture->version(), plist,
+                            std::move(attempts)};
+    }
+    return added;
 }
 
 std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path) {
@@ -190,7 +225,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture*
 }
 
 bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std::string& key,
-                                 const std::string& plist) {
+                                 const std::string& plist, std::vector<Added>* attempts) {
     const Value& metadata = root.get("metadata");
     checkSheetSize(metadata, texture, plist);
     int format = metadata.getInt("format", 0);
@@ -210,9 +245,13 @@ bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std:
             createWithInit<SpriteFrame>(Ref<Texture>(&texture), frame->geometry);
         if (insert(name, sprite, plist))
             added.push_back({name, sprite});
+        if (attempts)
+            attempts->push_back({name, sprite});
         for (const std::string& alias : frame->aliases) {
             if (insert(alias, sprite, plist))
                 added.push_back({alias, sprite});
+            if (attempts)
+                attempts->push_back({alias, sprite});
         }
     }
     return true;
@@ -266,6 +305,7 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     sheets_.clear();
     readSheets_.clear();
     prefetched_.clear();
+    madeFrames_.clear();
 }
 
 }  // namespace eng

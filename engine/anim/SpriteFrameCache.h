@@ -67,8 +67,10 @@ class SpriteFrameCache {
     // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
     // read of the same text; null (logged) when it cannot be read.
     std::shared_ptr<const Value> readSheet(const std::string& path);
+    struct Added;
+    // Adds the frames the sheet defines; `attempts` gets every name with its frame, taken or not.
     bool addFrames(const Value& root, Texture& texture, const std::string& key,
-                   const std::string& plist);
+                   const std::string& plist, std::vector<Added>* attempts = nullptr);
     // Adds a frame defined by `source`; false when the name is already taken.
     bool insert(const std::string& name, const Ref<SpriteFrame>& frame, const std::string& source);
 
@@ -84,6 +86,18 @@ class SpriteFrameCache {
     // that logged nothing are kept, so a damaged sheet logs its lines each time.
     static constexpr size_t kKeptSheets = 32;
     std::deque<SheetText> readSheets_;  // the most recent last
+    // The frames last made from a kept sheet's list on its picture, by sheet key, so the sheet
+    // loaded again unchanged (same list, same picture) takes them again instead of reading its
+    // frames anew. Only frames whose making logged nothing are kept; kept frames hold their
+    // picture, as long as their list is among the kept ones.
+    struct MadeFrames {
+        std::shared_ptr<const Value> root;
+        Ref<Texture> texture;
+        uint64_t textureVersion = 0;
+        std::string plist;
+        std::vector<Added> attempts;
+    };
+    std::unordered_map<std::string, MadeFrames> madeFrames_;
     void keep(SheetText read);
     // By resolved path.
     std::unordered_map<std::string, Job<std::optional<SheetText>>> prefetched_;
