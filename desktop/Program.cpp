@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "desktop/AdvertOverlay.h"
@@ -15,7 +14,6 @@
 #include "engine/audio/SdlMixerAudio.h"
 #endif
 #include "engine/base/Log.h"
-#include "engine/base/WorkerPool.h"
 #include "engine/director/Director.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Renderer.h"
@@ -176,12 +174,6 @@ int Run::execute() {
 }  // namespace
 
 int runProgram(const Options& options, std::ostream& out) {
-    if (const char* threads = std::getenv("QUORVEL_LOAD_THREADS"); threads && *threads) {
-        char* end = nullptr;
-        long n = std::strtol(threads, &end, 10);
-        if (*end == '\0' && n >= 0 && n <= 64)
-            eng::WorkerPool::shared().setThreadCount(int(n));
-    }
     Run run(options, out);
     return run.execute();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -163,6 +164,12 @@ int WorkerPool::threadCount() {
 int WorkerPool::defaultThreadCount() {
     if (!kThreadsAvailable)
         return 0;
+    if (const char* wanted = std::getenv("QUORVEL_LOAD_THREADS"); wanted && *wanted) {
+        char* end = nullptr;
+        long n = std::strtol(wanted, &end, 10);
+        if (*end == '\0' && n >= 0 && n <= 64)
+            return int(n);
+    }
     int cores = int(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 0, 8);
 }
