@@ -21,6 +21,21 @@ constexpr bool kThreadsAvailable = true;
 
 enum Phase : int { kQueued, kRunning, kDone };
 
+// A thread that just finished a job, or waits for one about to finish, first keeps looking for a
+// while before it sleeps: loading gives out many short jobs in a row, and a sleeping thread takes
+// longer to wake than such a job takes.
+constexpr int kSpinRounds = 2000;
+
+void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#else
+    std::this_thread::yield();
+#endif
+}
+
 // States a forked child left behind: kept reachable, never touched again.
 std::vector<void*>& abandonedStates() {
     static std::vector<void*> states;
@@ -52,6 +67,11 @@ class WorkerPool::Task {
         }
     }
     void waitUntilDone() {
+        for (int i = 0; i < kSpinRounds; ++i) {
+            if (phase_.load() == kDone)
+                return;
+            pause();
+        }
         for (int p = phase_.load(); p != kDone; p = phase_.load())
             phase_.wait(p);
     }
@@ -65,8 +85,11 @@ struct WorkerPool::State {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<std::shared_ptr<Task>> queue;
+    std::atomic<size_t> queued{0};
+    // Threads looking for a job without sleeping: a job queued meanwhile needs no wake-up call.
+    std::atomic<int> spinning{0};
     std::vector<std::thread> threads;
-    bool stopping = false;
+    std::atomic<bool> stopping{false};
     int wanted = defaultThreadCount();
     pid_t owner = getpid();
 
@@ -74,16 +97,37 @@ struct WorkerPool::State {
         while (int(threads.size()) < wanted)
             threads.emplace_back([this] { work(); });
     }
+    std::shared_ptr<Task> popLocked() {
+        std::shared_ptr<Task> task = std::move(queue.front());
+        queue.pop_front();
+        queued.fetch_sub(1);
+        return task;
+    }
+    std::shared_ptr<Task> tryPop() {
+        std::lock_guard lock(mutex);
+        return queue.empty() ? nullptr : popLocked();
+    }
     void work() {
         for (;;) {
-            std::shared_ptr<Task> task;
-            {
+            std::shared_ptr<Task> task = tryPop();
+            if (!task) {
+                spinning.fetch_add(1);
+                for (int i = 0; i < kSpinRounds && !task && !stopping; ++i) {
+                    if (queued.load(std::memory_order_relaxed) != 0)
+                        task = tryPop();
+                    else
+                        pause();
+                }
+                spinning.fetch_sub(1);
+            }
+            if (!task) {
+                // A job queued just as this thread stopped looking may wait for its waiter,
+                // who runs it: nothing is lost.
                 std::unique_lock lock(mutex);
                 wake.wait(lock, [this] { return stopping || !queue.empty(); });
                 if (stopping)
                     return;
-                task = std::move(queue.front());
-                queue.pop_front();
+                task = popLocked();
             }
             task->runIfQueued();
         }
@@ -137,8 +181,10 @@ std::shared_ptr<WorkerPool::Task> WorkerPool::submit(std::function<void()> work)
         std::lock_guard lock(s.mutex);
         s.startThreads();
         s.queue.push_back(task);
+        s.queued.fetch_add(1);
     }
-    s.wake.notify_one();
+    if (s.spinning.load() == 0)
+        s.wake.notify_one();
     return task;
 }
 
