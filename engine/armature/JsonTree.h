@@ -20,18 +20,27 @@ enum class JsonType : uint8_t { Null, Boolean, Number, String, Array, Object };
 // "null", "boolean", "number", "string", "array" or "object", for log lines.
 const char* jsonTypeName(JsonType type);
 
-class Json {
+// What a value (Json or DomValue) tells of its type, from its type().
+template <class Value>
+class JsonTyped {
   public:
     using Type = JsonType;
 
+    bool isNull() const { return type() == Type::Null; }
+    bool isBoolean() const { return type() == Type::Boolean; }
+    bool isNumber() const { return type() == Type::Number; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
+    const char* typeName() const { return jsonTypeName(type()); }
+
+  private:
+    Type type() const { return static_cast<const Value&>(*this).type(); }
+};
+
+class Json : public JsonTyped<Json> {
+  public:
     Type type() const { return type_; }
-    bool isNull() const { return type_ == Type::Null; }
-    bool isBoolean() const { return type_ == Type::Boolean; }
-    bool isNumber() const { return type_ == Type::Number; }
-    bool isString() const { return type_ == Type::String; }
-    bool isArray() const { return type_ == Type::Array; }
-    bool isObject() const { return type_ == Type::Object; }
-    const char* typeName() const { return jsonTypeName(type_); }
 
     // Elements of an array, members of an object; 0 for null, 1 for any other value.
     size_t size() const;
@@ -67,10 +76,8 @@ class Json {
 
 // A value of the fast parser's document, with the same reading interface as Json. Its type and
 // number are read once, when it is made.
-class DomValue {
+class DomValue : public JsonTyped<DomValue> {
   public:
-    using Type = JsonType;
-
     DomValue() = default;
     explicit DomValue(simdjson::dom::element e) : e_(e) {
         switch (e.type()) {
@@ -99,13 +106,6 @@ class DomValue {
     }
 
     Type type() const { return type_; }
-    bool isNull() const { return type_ == Type::Null; }
-    bool isBoolean() const { return type_ == Type::Boolean; }
-    bool isNumber() const { return type_ == Type::Number; }
-    bool isString() const { return type_ == Type::String; }
-    bool isArray() const { return type_ == Type::Array; }
-    bool isObject() const { return type_ == Type::Object; }
-    const char* typeName() const { return jsonTypeName(type_); }
 
     // Only what the type allows is asked for: the conversions cannot fail.
     double number() const { return number_; }
