@@ -20,28 +20,26 @@ enum class JsonType : uint8_t { Null, Boolean, Number, String, Array, Object };
 // "null", "boolean", "number", "string", "array" or "object", for log lines.
 const char* jsonTypeName(JsonType type);
 
-// What a value (Json or DomValue) tells of its type, from its type().
-template <class Value>
+// The type of a value (Json or DomValue), and the questions it answers.
 class JsonTyped {
   public:
     using Type = JsonType;
 
-    bool isNull() const { return type() == Type::Null; }
-    bool isBoolean() const { return type() == Type::Boolean; }
-    bool isNumber() const { return type() == Type::Number; }
-    bool isString() const { return type() == Type::String; }
-    bool isArray() const { return type() == Type::Array; }
-    bool isObject() const { return type() == Type::Object; }
-    const char* typeName() const { return jsonTypeName(type()); }
+    Type type() const { return type_; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isBoolean() const { return type_ == Type::Boolean; }
+    bool isNumber() const { return type_ == Type::Number; }
+    bool isString() const { return type_ == Type::String; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isObject() const { return type_ == Type::Object; }
+    const char* typeName() const { return jsonTypeName(type_); }
 
-  private:
-    Type type() const { return static_cast<const Value&>(*this).type(); }
+  protected:
+    Type type_ = Type::Null;
 };
 
-class Json : public JsonTyped<Json> {
+class Json : public JsonTyped {
   public:
-    Type type() const { return type_; }
-
     // Elements of an array, members of an object; 0 for null, 1 for any other value.
     size_t size() const;
     bool empty() const { return size() == 0; }
@@ -60,7 +58,6 @@ class Json : public JsonTyped<Json> {
 
   private:
     friend class JsonTree;
-    Type type_ = Type::Null;
     uint32_t count_ = 0;  // elements or members
     uint32_t length_ = 0;
     uint32_t keyLength_ = 0;
@@ -76,7 +73,7 @@ class Json : public JsonTyped<Json> {
 
 // A value of the fast parser's document, with the same reading interface as Json. Its type and
 // number are read once, when it is made.
-class DomValue : public JsonTyped<DomValue> {
+class DomValue : public JsonTyped {
   public:
     DomValue() = default;
     explicit DomValue(simdjson::dom::element e) : e_(e) {
@@ -104,8 +101,6 @@ class DomValue : public JsonTyped<DomValue> {
                 break;
         }
     }
-
-    Type type() const { return type_; }
 
     // Only what the type allows is asked for: the conversions cannot fail.
     double number() const { return number_; }
@@ -138,7 +133,6 @@ class DomValue : public JsonTyped<DomValue> {
 
   private:
     simdjson::dom::element e_;
-    Type type_ = Type::Null;
     double number_ = 0;
 };
 
