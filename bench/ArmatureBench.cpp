@@ -184,7 +184,7 @@ void loadCold(benchmark::State& state, const std::string& name) {
     }
     const std::string file = name + ".ExportJson";
     for (auto _ : state) {
-        emptyAssetCaches();
+        emptyAssetCaches(state);
         if (!ArmatureDataCache::shared().addArmatureFileInfo(file)) {
             state.SkipWithError("cannot load the file");
             return;
@@ -224,7 +224,7 @@ void BM_LoadCold_WholePack(benchmark::State& state) {
     }
     SearchPaths paths({QUORVEL_DEFAULT_ASSETS});
     for (auto _ : state) {
-        emptyAssetCaches();
+        emptyAssetCaches(state);
         for (const std::string& name : names) {
             ArmatureDataCache::shared().addArmatureFileInfo(name + ".ExportJson");
             benchmark::DoNotOptimize(Armature::create(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/anim/TextureCache.h"
 #include "engine/armature/ArmatureDataCache.h"
@@ -10,4 +12,12 @@ inline void emptyAssetCaches() {
     eng::ArmatureDataCache::shared().removeAll();
     eng::SpriteFrameCache::shared().removeAllSpriteFrames();
     eng::TextureCache::shared().removeAll();
+}
+
+// The same inside a timed loop, untimed: a cold benchmark times reading what it needs, not
+// freeing what the iteration before read.
+inline void emptyAssetCaches(benchmark::State& state) {
+    state.PauseTiming();
+    emptyAssetCaches();
+    state.ResumeTiming();
 }

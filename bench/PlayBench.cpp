@@ -247,7 +247,7 @@ void restartBench(benchmark::State& state, int resetState) {
     game.warmUp();
     for (auto _ : state) {
         if (resetState != 0)
-            emptyAssetCaches();
+            emptyAssetCaches(state);
         _gHeroResetState = resetState;
         _gIsRestart = true;
         PlayLayer::restartScene();
