@@ -156,18 +156,18 @@ class ValueDict {
 
   private:
     static constexpr size_t kIndexThreshold = 8;
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
 
     // Position of `key` in entries_, or -1.
     long indexOf(std::string_view key) const;
     void rebuildIndex();
+    void indexEntry(size_t position);
 
     std::vector<Entry> entries_;
-    // Key -> position; filled only once the dictionary is larger than kIndexThreshold.
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
+    // Key -> position, hashed with open addressing: each slot holds a position plus one (0 is
+    // free), and there are at least twice as many slots as entries (and as room reserved, so a
+    // dictionary read at its known size builds it once). Filled only once the dictionary is
+    // larger than kIndexThreshold.
+    std::vector<uint32_t> slots_;
 };
 
 }  // namespace eng

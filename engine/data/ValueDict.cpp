@@ -1,11 +1,26 @@
+#include <bit>
+
 #include "engine/data/Value.h"
 
 namespace eng {
+namespace {
+
+size_t hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+}  // namespace
 
 long ValueDict::indexOf(std::string_view key) const {
-    if (!index_.empty()) {
-        auto it = index_.find(key);
-        return it == index_.end() ? -1 : static_cast<long>(it->second);
+    if (!slots_.empty()) {
+        size_t mask = slots_.size() - 1;
+        for (size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+            uint32_t held = slots_[slot];
+            if (held == 0)
+                return -1;
+            if (entries_[held - 1].key == key)
+                return static_cast<long>(held - 1);
+        }
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key == key)
@@ -14,13 +29,22 @@ long ValueDict::indexOf(std::string_view key) const {
     return -1;
 }
 
+void ValueDict::indexEntry(size_t position) {
+    size_t mask = slots_.size() - 1;
+    size_t slot = hashOf(entries_[position].key) & mask;
+    while (slots_[slot] != 0)
+        slot = (slot + 1) & mask;
+    slots_[slot] = static_cast<uint32_t>(position + 1);
+}
+
 void ValueDict::rebuildIndex() {
-    index_.clear();
-    if (entries_.size() <= kIndexThreshold)
+    if (entries_.size() <= kIndexThreshold) {
+        slots_.clear();
         return;
-    index_.reserve(entries_.size());
+    }
+    slots_.assign(std::bit_ceil(2 * std::max(entries_.size(), entries_.capacity())), 0);
     for (size_t i = 0; i < entries_.size(); ++i)
-        index_.emplace(entries_[i].key, i);
+        indexEntry(i);
 }
 
 const Value* ValueDict::find(std::string_view key) const {
@@ -39,9 +63,11 @@ Value& ValueDict::set(std::string key, Value v) {
         entries_[i].value = std::move(v);
         return entries_[i].value;
     }
-    entries_.push_back({std::move(key), std::move(v)});
-    if (!index_.empty()) {
-        index_.emplace(entries_.back().key, entries_.size() - 1);
+    Entry& added = entries_.emplace_back();
+    added.key = std::move(key);
+    added.value = std::move(v);
+    if (!slots_.empty() && 2 * entries_.size() <= slots_.size()) {
+        indexEntry(entries_.size() - 1);
     } else if (entries_.size() > kIndexThreshold) {
         rebuildIndex();
     }
@@ -59,7 +85,7 @@ bool ValueDict::erase(std::string_view key) {
 
 void ValueDict::clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
 }
 
 std::vector<std::string> ValueDict::keys() const {
