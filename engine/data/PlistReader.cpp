@@ -185,14 +185,6 @@ class PlistReader {
         return joined;
     }
 
-    std::string textOf(size_t el) const {
-        std::string joined;
-        std::string_view text = textView(el, joined);
-        if (text.data() != joined.data())
-            joined.assign(text);
-        return joined;
-    }
-
     void warnUnknown(const char* name) {
         if (warnedUnknown_.insert(std::string(name)).second)
             warn(format("unknown element <%s> skipped", name));
@@ -201,8 +193,10 @@ class PlistReader {
     // Values are returned whole, so that they are built where they are stored.
     Value readKnown(size_t el, Kind kind, int depth) {
         switch (kind) {
-            case Kind::String:
-                return Value(textOf(el));
+            case Kind::String: {
+                std::string joined;
+                return Value(textView(el, joined));
+            }
             case Kind::Dict: {
                 Value dict = Value::dict();
                 if (guardDepth(el, depth))
@@ -272,8 +266,7 @@ class PlistReader {
             if (kind == Kind::Unknown) {
                 warnUnknown(node.name);
             } else {
-                Value value = readKnown(child, kind, depth + 1);
-                dict.set(std::string(*pendingKey), std::move(value));
+                dict.set(std::string(*pendingKey), readKnown(child, kind, depth + 1));
             }
             pendingKey.reset();
         }

@@ -39,9 +39,9 @@ class Value {
     requires(!std::same_as<T, bool>) Value(T i) : v_(static_cast<int64_t>(i)) {}
     Value(double d) : v_(d) {}
     Value(float f) : v_(static_cast<double>(f)) {}
-    Value(const char* s) : v_(std::string(s ? s : "")) {}
+    Value(const char* s) : v_(std::in_place_type<std::string>, s ? s : "") {}
     Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
     Value(DateTime d) : v_(d) {}
     Value(Bytes bytes) : v_(std::move(bytes)) {}
     Value(ValueArray array);
@@ -159,8 +159,9 @@ class ValueDict {
 
     // Position of `key` in entries_, or -1.
     long indexOf(std::string_view key) const;
+    // indexOf through the index, which must be there; `slot` is left where the probe ended.
+    long probe(std::string_view key, size_t& slot) const;
     void rebuildIndex();
-    void indexEntry(size_t position);
 
     std::vector<Entry> entries_;
     // Key -> position, hashed with open addressing: each slot holds a position plus one (0 is

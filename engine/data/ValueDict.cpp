@@ -11,16 +11,21 @@ size_t hashOf(std::string_view key) {
 
 }  // namespace
 
+long ValueDict::probe(std::string_view key, size_t& slot) const {
+    size_t mask = slots_.size() - 1;
+    for (slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t held = slots_[slot];
+        if (held == 0)
+            return -1;
+        if (entries_[held - 1].key == key)
+            return static_cast<long>(held - 1);
+    }
+}
+
 long ValueDict::indexOf(std::string_view key) const {
     if (!slots_.empty()) {
-        size_t mask = slots_.size() - 1;
-        for (size_t slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
-            uint32_t held = slots_[slot];
-            if (held == 0)
-                return -1;
-            if (entries_[held - 1].key == key)
-                return static_cast<long>(held - 1);
-        }
+        size_t slot;
+        return probe(key, slot);
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key == key)
@@ -29,22 +34,19 @@ long ValueDict::indexOf(std::string_view key) const {
     return -1;
 }
 
-void ValueDict::indexEntry(size_t position) {
-    size_t mask = slots_.size() - 1;
-    size_t slot = hashOf(entries_[position].key) & mask;
-    while (slots_[slot] != 0)
-        slot = (slot + 1) & mask;
-    slots_[slot] = static_cast<uint32_t>(position + 1);
-}
-
 void ValueDict::rebuildIndex() {
     if (entries_.size() <= kIndexThreshold) {
         slots_.clear();
         return;
     }
     slots_.assign(std::bit_ceil(2 * std::max(entries_.size(), entries_.capacity())), 0);
-    for (size_t i = 0; i < entries_.size(); ++i)
-        indexEntry(i);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t slot = hashOf(entries_[i].key) & mask;
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & mask;
+        slots_[slot] = static_cast<uint32_t>(i + 1);
+    }
 }
 
 const Value* ValueDict::find(std::string_view key) const {
@@ -58,7 +60,9 @@ Value* ValueDict::find(std::string_view key) {
 }
 
 Value& ValueDict::set(std::string key, Value v) {
-    long i = indexOf(key);
+    // Where the probe for a new key ends is where the key goes.
+    size_t freeSlot = 0;
+    long i = slots_.empty() ? indexOf(key) : probe(key, freeSlot);
     if (i >= 0) {
         entries_[i].value = std::move(v);
         return entries_[i].value;
@@ -67,11 +71,11 @@ Value& ValueDict::set(std::string key, Value v) {
     added.key = std::move(key);
     added.value = std::move(v);
     if (!slots_.empty() && 2 * entries_.size() <= slots_.size()) {
-        indexEntry(entries_.size() - 1);
+        slots_[freeSlot] = static_cast<uint32_t>(entries_.size());
     } else if (entries_.size() > kIndexThreshold) {
         rebuildIndex();
     }
-    return entries_.back().value;
+    return added.value;
 }
 
 bool ValueDict::erase(std::string_view key) {
