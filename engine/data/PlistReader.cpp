@@ -79,11 +79,11 @@ class Flattener : public pugi::xml_tree_walker {
         }
     }
 
-    // An element whose text was embedded keeps whitespace that follows a comment or processing
-    // instruction as a node ("a<!---->  </string>"), which the plain parse drops, unless it was
-    // written as an entity ("a<!---->&#32;</string>", kept by both). Both leave the same nodes:
-    // an element with one child, whitespace character data. Such a document is parsed again,
-    // plainly.
+    // After embedded text, whitespace that follows a comment or processing instruction
+    // ("a<!--c-->  </string>") is kept as a node of its own, where the plain parse drops it; the
+    // same whitespace written as an entity ("a<!--c-->&#32;</string>") is kept by both, and the
+    // embedded parse leaves the same nodes for the two: an element whose one child is
+    // whitespace character data. A document with such an element is parsed again, plainly.
     bool isAmbiguous(size_t element) const {
         if (nodes_[element].end != element + 2)
             return false;
@@ -98,7 +98,7 @@ class Flattener : public pugi::xml_tree_walker {
 };
 
 // The value elements; any other element is skipped (with its key in a dictionary).
-enum class Kind { Unknown, String, Dict, Array, Integer, Real, True, False, Date, Data };
+enum class ValueKind { Unknown, String, Dict, Array, Integer, Real, True, False, Date, Data };
 
 // Whether an element's name is `word`; a loop the compiler unrolls, where strcmp is a call.
 bool nameIs(const char* name, std::string_view word) {
@@ -109,28 +109,28 @@ bool nameIs(const char* name, std::string_view word) {
     return *name == '\0';
 }
 
-Kind kindOf(const char* name) {
+ValueKind kindOf(const char* name) {
     auto is = [name](std::string_view word) { return nameIs(name, word); };
     switch (name[0]) {
         case 's':
-            return is("string") ? Kind::String : Kind::Unknown;
+            return is("string") ? ValueKind::String : ValueKind::Unknown;
         case 'd':
-            return is("dict")   ? Kind::Dict
-                   : is("date") ? Kind::Date
-                   : is("data") ? Kind::Data
-                                : Kind::Unknown;
+            return is("dict")   ? ValueKind::Dict
+                   : is("date") ? ValueKind::Date
+                   : is("data") ? ValueKind::Data
+                                : ValueKind::Unknown;
         case 'a':
-            return is("array") ? Kind::Array : Kind::Unknown;
+            return is("array") ? ValueKind::Array : ValueKind::Unknown;
         case 'i':
-            return is("integer") ? Kind::Integer : Kind::Unknown;
+            return is("integer") ? ValueKind::Integer : ValueKind::Unknown;
         case 'r':
-            return is("real") ? Kind::Real : Kind::Unknown;
+            return is("real") ? ValueKind::Real : ValueKind::Unknown;
         case 't':
-            return is("true") ? Kind::True : Kind::Unknown;
+            return is("true") ? ValueKind::True : ValueKind::Unknown;
         case 'f':
-            return is("false") ? Kind::False : Kind::Unknown;
+            return is("false") ? ValueKind::False : ValueKind::Unknown;
         default:
-            return Kind::Unknown;
+            return ValueKind::Unknown;
     }
 }
 
@@ -143,8 +143,8 @@ class PlistReader {
     // The value of a value element, or nullopt when the element is not a value (skipped, with
     // a warning once per name).
     std::optional<Value> readValue(size_t el, int depth) {
-        Kind kind = kindOf(nodes_[el].name);
-        if (kind == Kind::Unknown) {
+        ValueKind kind = kindOf(nodes_[el].name);
+        if (kind == ValueKind::Unknown) {
             warnUnknown(nodes_[el].name);
             return std::nullopt;
         }
@@ -191,39 +191,39 @@ class PlistReader {
     }
 
     // Values are returned whole, so that they are built where they are stored.
-    Value readKnown(size_t el, Kind kind, int depth) {
+    Value readKnown(size_t el, ValueKind kind, int depth) {
         switch (kind) {
-            case Kind::String: {
+            case ValueKind::String: {
                 std::string joined;
                 return Value(textView(el, joined));
             }
-            case Kind::Dict: {
+            case ValueKind::Dict: {
                 Value dict = Value::dict();
                 if (guardDepth(el, depth))
                     readDict(el, depth, *dict.getIfDict());
                 return dict;
             }
-            case Kind::Array: {
+            case ValueKind::Array: {
                 Value array = Value::array();
                 if (guardDepth(el, depth))
                     readArray(el, depth, *array.getIfArray());
                 return array;
             }
-            case Kind::Integer:
+            case ValueKind::Integer:
                 return readInteger(el);
-            case Kind::Real:
+            case ValueKind::Real:
                 return readReal(el);
-            case Kind::True:
+            case ValueKind::True:
                 return Value(true);
-            case Kind::False:
+            case ValueKind::False:
                 return Value(false);
-            case Kind::Date:
+            case ValueKind::Date:
                 return readDate(el);
-            case Kind::Data: {
+            case ValueKind::Data: {
                 std::string joined;
                 return Value(decodeBase64(textView(el, joined)));
             }
-            case Kind::Unknown:
+            case ValueKind::Unknown:
                 break;
         }
         return Value();
@@ -262,8 +262,8 @@ class PlistReader {
                 continue;
             }
             // An unknown element takes its key with it.
-            Kind kind = kindOf(node.name);
-            if (kind == Kind::Unknown) {
+            ValueKind kind = kindOf(node.name);
+            if (kind == ValueKind::Unknown) {
                 warnUnknown(node.name);
             } else {
                 dict.set(std::string(*pendingKey), readKnown(child, kind, depth + 1));
@@ -280,8 +280,8 @@ class PlistReader {
             const Node& node = nodes_[child];
             if (!node.isElement())
                 continue;
-            Kind kind = kindOf(node.name);
-            if (kind == Kind::Unknown) {
+            ValueKind kind = kindOf(node.name);
+            if (kind == ValueKind::Unknown) {
                 warnUnknown(node.name);
                 continue;
             }
