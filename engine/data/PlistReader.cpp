@@ -27,6 +27,7 @@ struct Node {
     const char* name;   // "" for text
     const char* value;  // a text's characters; an element's embedded first text, or ""
     size_t end;         // the index just past the node's descendants
+    size_t children;    // how many nodes the element holds directly
     Kind kind;
     bool isElement() const { return kind == Kind::Element; }
 };
@@ -40,11 +41,13 @@ bool isWhitespaceOnly(std::string_view text) {
 // traversal visits them with the fewest, and reading the values afterwards makes none.
 class Flattener : public pugi::xml_tree_walker {
   public:
-    Flattener(std::vector<Node>& nodes, bool embedded) : nodes_(nodes), embedded_(embedded) {}
+    Flattener(std::vector<Node>& nodes, bool embedded) : nodes_(nodes), embedded_(embedded) {
+        open_.reserve(32);
+    }
 
     // False when the document must be read again without embedded text (see below).
     bool flatten(pugi::xml_node root) {
-        nodes_.push_back({root.name(), root.value(), 0, Node::Kind::Element});
+        nodes_.push_back({root.name(), root.value(), 0, 0, Node::Kind::Element});
         open_.push_back(0);
         bool whole = root.traverse(*this);
         closeDownTo(0);
@@ -57,13 +60,14 @@ class Flattener : public pugi::xml_tree_walker {
             return false;
         const char* name = node.name();
         size_t index = nodes_.size();
+        ++nodes_[open_.back()].children;
         if (name[0] != '\0') {
-            nodes_.push_back({name, node.value(), 0, Node::Kind::Element});
+            nodes_.push_back({name, node.value(), 0, 0, Node::Kind::Element});
             open_.push_back(index);
         } else {
             Node::Kind kind =
                 node.type() == pugi::node_cdata ? Node::Kind::CData : Node::Kind::CharData;
-            nodes_.push_back({"", node.value(), index + 1, kind});
+            nodes_.push_back({"", node.value(), index + 1, 0, kind});
         }
         return true;
     }
@@ -164,13 +168,6 @@ class PlistReader {
     bool isChild(size_t el, size_t node) const { return node < nodes_[el].end; }
     size_t nextSibling(size_t node) const { return nodes_[node].end; }
 
-    size_t countChildren(size_t el) const {
-        size_t n = 0;
-        for (size_t child = firstChild(el); isChild(el, child); child = nextSibling(child))
-            ++n;
-        return n;
-    }
-
     // The element's own text: its character data and CDATA joined. Most elements hold one
     // piece, viewed in place in the parsed document; several are joined in `joined`.
     std::string_view textView(size_t el, std::string& joined) const {
@@ -238,7 +235,7 @@ class PlistReader {
 
     // The dictionary has room for a key and a value in every two children.
     void readDict(size_t el, int depth, ValueDict& dict) {
-        dict.reserve((countChildren(el) + 1) / 2);
+        dict.reserve((nodes_[el].children + 1) / 2);
         // The pending key stays a view (into the document, or into `keyJoined`) until its value
         // is read: its text is copied once, into the entry.
         std::string keyJoined;
@@ -275,7 +272,7 @@ class PlistReader {
     }
 
     void readArray(size_t el, int depth, ValueArray& items) {
-        items.reserve(countChildren(el));
+        items.reserve(nodes_[el].children);
         for (size_t child = firstChild(el); isChild(el, child); child = nextSibling(child)) {
             const Node& node = nodes_[child];
             if (!node.isElement())
