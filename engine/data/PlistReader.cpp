@@ -263,7 +263,7 @@ class PlistReader {
             if (kind == ValueKind::Unknown) {
                 warnUnknown(node.name);
             } else {
-                dict.set(std::string(*pendingKey), readKnown(child, kind, depth + 1));
+                dict[*pendingKey] = readKnown(child, kind, depth + 1);
             }
             pendingKey.reset();
         }

@@ -143,6 +143,8 @@ class ValueDict {
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, or appends a new entry.
     Value& set(std::string key, Value v);
+    // The value under `key`; a new entry holding null is appended when there is none.
+    Value& operator[](std::string_view key);
     bool erase(std::string_view key);
     void clear();
     void reserve(size_t n) { entries_.reserve(n); }
@@ -161,6 +163,9 @@ class ValueDict {
     long indexOf(std::string_view key) const;
     // indexOf through the index, which must be there; `slot` is left where the probe ended.
     long probe(std::string_view key, size_t& slot) const;
+    // The value under `key`, in a new entry when there is none.
+    template <class Key>
+    Value& slotFor(Key&& key);
     void rebuildIndex();
 
     std::vector<Entry> entries_;

@@ -59,23 +59,31 @@ Value* ValueDict::find(std::string_view key) {
     return i < 0 ? nullptr : &entries_[i].value;
 }
 
-Value& ValueDict::set(std::string key, Value v) {
+template <class Key>
+Value& ValueDict::slotFor(Key&& key) {
     // Where the probe for a new key ends is where the key goes.
     size_t freeSlot = 0;
     long i = slots_.empty() ? indexOf(key) : probe(key, freeSlot);
-    if (i >= 0) {
-        entries_[i].value = std::move(v);
+    if (i >= 0)
         return entries_[i].value;
-    }
     Entry& added = entries_.emplace_back();
-    added.key = std::move(key);
-    added.value = std::move(v);
+    added.key = std::forward<Key>(key);
     if (!slots_.empty() && 2 * entries_.size() <= slots_.size()) {
         slots_[freeSlot] = static_cast<uint32_t>(entries_.size());
     } else if (entries_.size() > kIndexThreshold) {
         rebuildIndex();
     }
     return added.value;
+}
+
+Value& ValueDict::set(std::string key, Value v) {
+    Value& slot = slotFor(std::move(key));
+    slot = std::move(v);
+    return slot;
+}
+
+Value& ValueDict::operator[](std::string_view key) {
+    return slotFor(key);
 }
 
 bool ValueDict::erase(std::string_view key) {
