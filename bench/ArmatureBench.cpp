@@ -14,6 +14,7 @@
 #include "engine/anim/TextureCache.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureDataCache.h"
+#include "engine/armature/ExportJsonReader.h"
 #include "engine/data/Files.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
@@ -233,6 +234,23 @@ void BM_LoadCold_WholePack(benchmark::State& state) {
     state.counters["files"] = double(names.size());
 }
 BENCHMARK(BM_LoadCold_WholePack)->Unit(benchmark::kMillisecond);
+
+// One character file of the pack (74 KB, mostly keys) parsed and read from memory: the ExportJson
+// reader alone, without the file system, the sheets or the caches.
+void BM_ReadExportJson_CharacterFile(benchmark::State& state) {
+    SearchPaths paths({QUORVEL_DEFAULT_ASSETS});
+    const FileText file = Files::shared().readText("char_0_0.ExportJson");
+    if (!file) {
+        state.SkipWithError("no character file in the pack");
+        return;
+    }
+    for (auto _ : state) {
+        ExportJsonContent content = readExportJson(file.text, "char_0_0.ExportJson");
+        benchmark::DoNotOptimize(content.animations.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(file.text.size()));
+}
+BENCHMARK(BM_ReadExportJson_CharacterFile)->Unit(benchmark::kMicrosecond);
 
 // The reference of the one above: the bytes of the same files read into memory, unparsed.
 void BM_ReadPackBytes(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "engine/anim/SpriteFrameCache.h"
 
+#include <algorithm>
+
 #include "engine/anim/SheetFrameReader.h"
 #include "engine/anim/SheetStrings.h"
 #include "engine/anim/TextureCache.h"
@@ -93,11 +95,54 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     Texture* texture = loadSheetTexture(path, root.get("metadata"), textureName);
     if (!texture)
         return false;
-    return addFrames(root, *texture, Files::normalizedPath(path), plist);
+    std::string key = Files::normalizedPath(path);
+    if (auto made = madeFrames_.find(key); made != madeFrames_.end()) {
+        const MadeFrames& m = made->second;
+        if (m.root == read && m.texture.get() == texture &&
+            m.textureVersion == texture->version() && m.plist == plist) {
+            std::vector<Added>& added = sheets_[key];
+            for (const Added& a : m.attempts) {
+                if (insert(a.name, a.frame, plist))
+                    added.push_back(a);
+            }
+            return true;
+        }
+        madeFrames_.erase(made);
+    }
+    std::vector<Added> attempts;
+    std::vector<std::string> lines;
+    bool added;
+    {
+        ThreadLogCapture capture;
+        added = addFrames(root, *texture, key, plist, &attempts);
+        lines = capture.lines();
+    }
+    for (const std::string& line : lines)
+        logLine(line);
+    if (added && lines.empty()) {
+        // Frames of sheets no longer kept are let go.
+        std::erase_if(madeFrames_, [this](const auto& entry) {
+            return std::none_of(readSheets_.begin(), readSheets_.end(),
+                                [&](const SheetText& r) { return r.root == entry.second.root; });
+        });
+        madeFrames_[key] = {read, Ref<Texture>(texture), texture->version(), plist,
+                            std::move(attempts)};
+    }
+    return added;
 }
 
 std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path) {
     std::string resolved = Files::shared().fullPathFor(path);
+    if (auto it = prefetched_.find(resolved); !resolved.empty() && it != prefetched_.end()) {
+        Job<std::optional<SheetText>> job = std::move(it->second);
+        prefetched_.erase(it);
+        // Read moments ago, while this load was under way.
+        if (std::optional<std::optional<SheetText>> done = job.take(); done && *done) {
+            std::shared_ptr<const Value> root = (*done)->root;
+            keep(std::move(**done));
+            return root;
+        }
+    }
     FileText file = resolved.empty() ? FileText() : Files::readTextAt(resolved);
     if (!file) {
         // Read again the usual way for the usual log lines.
@@ -106,7 +151,7 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
     }
     for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
         if (it->path == resolved && it->text == file.text) {
-            ReadSheet kept = std::move(*it);
+            SheetText kept = std::move(*it);
             readSheets_.erase(it);
             readSheets_.push_back(std::move(kept));
             return readSheets_.back().root;
@@ -116,13 +161,51 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
     if (!read)
         return nullptr;
     auto root = std::make_shared<const Value>(std::move(*read.value));
-    if (read.warnings.empty()) {
-        std::erase_if(readSheets_, [&](const ReadSheet& r) { return r.path == resolved; });
-        if (readSheets_.size() == kKeptSheets)
-            readSheets_.pop_front();
-        readSheets_.push_back({std::move(resolved), std::move(file.text), root});
-    }
+    if (read.warnings.empty())
+        keep({std::move(resolved), std::move(file.text), root});
     return root;
+}
+
+void SpriteFrameCache::keep(SheetText read) {
+    std::erase_if(readSheets_, [&](const SheetText& r) { return r.path == read.path; });
+    if (readSheets_.size() == kKeptSheets)
+        readSheets_.pop_front();
+    readSheets_.push_back(std::move(read));
+}
+
+std::optional<SpriteFrameCache::SheetText> SpriteFrameCache::readSheetQuietly(
+    const std::string& path) {
+    ThreadLogCapture capture;
+    FileText file = Files::readTextAt(path);
+    if (!file)
+        return std::nullopt;
+    PlistReadResult read = readPlist(file.text, path);
+    if (!read || !read.warnings.empty() || !capture.empty())
+        return std::nullopt;
+    return SheetText{path, std::move(file.text),
+                     std::make_shared<const Value>(std::move(*read.value))};
+}
+
+std::string SpriteFrameCache::prefetchSheet(const std::string& plist) {
+    std::string path = Files::shared().fullPathFor(plist);
+    if (path.empty() || sheets_.contains(Files::normalizedPath(path)) || prefetched_.contains(path))
+        return {};
+    prefetched_.emplace(
+        path, Job<std::optional<SheetText>>::start([path] { return readSheetQuietly(path); }));
+    return path;
+}
+
+std::string SpriteFrameCache::offerSheet(SheetText read) {
+    if (read.path.empty() || sheets_.contains(Files::normalizedPath(read.path)) ||
+        prefetched_.contains(read.path))
+        return {};
+    std::string path = read.path;
+    prefetched_.emplace(path, Job<std::optional<SheetText>>::ready(std::move(read)));
+    return path;
+}
+
+void SpriteFrameCache::dropPrefetched(const std::string& key) {
+    prefetched_.erase(key);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture* texture,
@@ -142,7 +225,7 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const Value& root, Texture*
 }
 
 bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std::string& key,
-                                 const std::string& plist) {
+                                 const std::string& plist, std::vector<Added>* attempts) {
     const Value& metadata = root.get("metadata");
     checkSheetSize(metadata, texture, plist);
     int format = metadata.getInt("format", 0);
@@ -162,9 +245,13 @@ bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std:
             createWithInit<SpriteFrame>(Ref<Texture>(&texture), frame->geometry);
         if (insert(name, sprite, plist))
             added.push_back({name, sprite});
+        if (attempts)
+            attempts->push_back({name, sprite});
         for (const std::string& alias : frame->aliases) {
             if (insert(alias, sprite, plist))
                 added.push_back({alias, sprite});
+            if (attempts)
+                attempts->push_back({alias, sprite});
         }
     }
     return true;
@@ -217,6 +304,8 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     readSheets_.clear();
+    prefetched_.clear();
+    madeFrames_.clear();
 }
 
 }  // namespace eng

@@ -2,11 +2,13 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/anim/SpriteFrame.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/data/Value.h"
 
 namespace eng {
@@ -41,12 +43,34 @@ class SpriteFrameCache {
     void removeAllSpriteFrames();
     size_t count() const { return frames_.size(); }
 
+    // A sheet's property list read ahead: its text and what it holds.
+    struct SheetText {
+        std::string path, text;
+        std::shared_ptr<const Value> root;
+    };
+    // Reads and parses the property list at the resolved path; empty when anything was logged.
+    // Touches no cache, so any thread may do it.
+    static std::optional<SheetText> readSheetQuietly(const std::string& path);
+    // Starts reading the sheet's property list on a worker thread, so a later
+    // addSpriteFramesWithFile of it does not parse it; returns the key to drop it by, empty when
+    // the sheet is loaded or on its way already, or cannot be found. A list whose reading had
+    // anything to log is read again when the sheet is added, which logs it.
+    std::string prefetchSheet(const std::string& plist);
+    // Hands over a property list read ahead (at the resolved path `read.path`), so a later
+    // addSpriteFramesWithFile of that sheet does not read it again; returns the key to drop it
+    // by, empty when the sheet is loaded or offered already.
+    std::string offerSheet(SheetText read);
+    // Forgets a list offered and not used since.
+    void dropPrefetched(const std::string& key);
+
   private:
     // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
     // read of the same text; null (logged) when it cannot be read.
     std::shared_ptr<const Value> readSheet(const std::string& path);
+    struct Added;
+    // Adds the frames the sheet defines; `attempts` gets every name with its frame, taken or not.
     bool addFrames(const Value& root, Texture& texture, const std::string& key,
-                   const std::string& plist);
+                   const std::string& plist, std::vector<Added>* attempts = nullptr);
     // Adds a frame defined by `source`; false when the name is already taken.
     bool insert(const std::string& name, const Ref<SpriteFrame>& frame, const std::string& source);
 
@@ -60,12 +84,23 @@ class SpriteFrameCache {
     // What the last few sheets read gave, so a sheet loaded again (characters made one after
     // another from one file, each removing its file after) is not parsed again. Only reads
     // that logged nothing are kept, so a damaged sheet logs its lines each time.
-    struct ReadSheet {
-        std::string path, text;
-        std::shared_ptr<const Value> root;
-    };
     static constexpr size_t kKeptSheets = 32;
-    std::deque<ReadSheet> readSheets_;  // the most recent last
+    std::deque<SheetText> readSheets_;  // the most recent last
+    // The frames last made from a kept sheet's list on its picture, by sheet key, so the sheet
+    // loaded again unchanged (same list, same picture) takes them again instead of reading its
+    // frames anew. Only frames whose making logged nothing are kept; kept frames hold their
+    // picture, as long as their list is among the kept ones.
+    struct MadeFrames {
+        std::shared_ptr<const Value> root;
+        Ref<Texture> texture;
+        uint64_t textureVersion = 0;
+        std::string plist;
+        std::vector<Added> attempts;
+    };
+    std::unordered_map<std::string, MadeFrames> madeFrames_;
+    void keep(SheetText read);
+    // By resolved path.
+    std::unordered_map<std::string, Job<std::optional<SheetText>>> prefetched_;
 };
 
 }  // namespace eng

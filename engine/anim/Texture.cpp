@@ -50,43 +50,53 @@ Ref<Texture> Texture::createFromFile(const std::string& path) {
 }
 
 Ref<Texture> Texture::createFromMemory(const uint8_t* bytes, size_t size, const std::string& name) {
+    std::optional<DecodedPicture> picture = decode(bytes, size, name);
+    return picture ? createFromDecoded(std::move(*picture), name) : nullptr;
+}
+
+std::optional<DecodedPicture> Texture::decode(const uint8_t* bytes, size_t size,
+                                              const std::string& name) {
     if (size > size_t(INT32_MAX)) {
         log("Texture: %s is too large", name.c_str());
-        return nullptr;
+        return std::nullopt;
     }
     int width = 0, height = 0, channels = 0;
     // The header is checked before anything is decoded; a picture whose header cannot be read
     // is not decoded at all.
     if (!stbi_info_from_memory(bytes, int(size), &width, &height, &channels)) {
         log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
-        return nullptr;
+        return std::nullopt;
     }
     // A header of no width or height gives nothing any drawing can use.
     if (width <= 0 || height <= 0) {
         log("Texture: %s is %d x %d pixels, an empty picture", name.c_str(), width, height);
-        return nullptr;
+        return std::nullopt;
     }
     if (std::string problem = pngChunkProblem(bytes, size); !problem.empty()) {
         log("Texture: cannot decode %s: %s", name.c_str(), problem.c_str());
-        return nullptr;
+        return std::nullopt;
     }
     if (!pictureSizeAllowed(width, height, stbi_is_16_bit_from_memory(bytes, int(size)))) {
         log("Texture: %s is %d x %d pixels, too large (at most %d on a side and %lld in all, "
             "half that with 16-bit channels)",
             name.c_str(), width, height, kMaxPictureSide, (long long)kMaxPicturePixels);
-        return nullptr;
+        return std::nullopt;
     }
     stbi_uc* data = stbi_load_from_memory(bytes, int(size), &width, &height, &channels, 4);
     if (!data) {
         log("Texture: cannot decode %s: %s", name.c_str(), stbi_failure_reason());
-        return nullptr;
+        return std::nullopt;
     }
-    std::vector<uint8_t> rgba(data, data + size_t(width) * size_t(height) * 4);
+    DecodedPicture picture{width, height, {data, data + size_t(width) * size_t(height) * 4}};
     stbi_image_free(data);
+    return picture;
+}
+
+Ref<Texture> Texture::createFromDecoded(DecodedPicture picture, const std::string& name) {
     Ref<Texture> texture = makeRef<Texture>();
-    texture->width_ = width;
-    texture->height_ = height;
-    texture->pixels_ = std::move(rgba);
+    texture->width_ = picture.width;
+    texture->height_ = picture.height;
+    texture->pixels_ = std::move(picture.rgba);
     texture->path_ = name;
     return texture;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@
 #include "engine/base/Object.h"
 
 namespace eng {
+
+// A PNG's pixels, RGBA rows from the top, before any texture holds them.
+struct DecodedPicture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
 
 // A picture in memory: RGBA pixels, 8 bits a channel, rows from the top, straight (not
 // premultiplied) alpha. Renderer backends upload it on first use and keep their own copy keyed
@@ -21,6 +28,12 @@ class Texture : public Object {
     static Ref<Texture> createFromMemory(const uint8_t* bytes, size_t size,
                                          const std::string& name);
     static Ref<Texture> createFromPixels(int width, int height, std::vector<uint8_t> rgba);
+    // The decoding alone, touching no texture, so any thread may do it; empty with the same log
+    // line createFromMemory writes.
+    static std::optional<DecodedPicture> decode(const uint8_t* bytes, size_t size,
+                                                const std::string& name);
+    // A texture of pixels `decode` gave for the picture `name`.
+    static Ref<Texture> createFromDecoded(DecodedPicture picture, const std::string& name);
 
     int width() const { return width_; }
     int height() const { return height_; }

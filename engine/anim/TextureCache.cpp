@@ -26,6 +26,16 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     if (auto it = textures_.find(path); it != textures_.end())
         return it->second.get();
+    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
+        Job<std::optional<DecodedPicture>> job = std::move(it->second);
+        prefetched_.erase(it);
+        if (std::optional<std::optional<DecodedPicture>> done = job.take(); done && *done) {
+            Ref<Texture> texture = Texture::createFromDecoded(std::move(**done), path);
+            Texture* raw = texture.get();
+            textures_.emplace(std::move(path), std::move(texture));
+            return raw;
+        }
+    }
     // The path is resolved: it is read as it is, not searched for again.
     FileBytes file = Files::readBytesAt(path);
     if (!file) {
@@ -38,6 +48,37 @@ Texture* TextureCache::addImage(const std::string& name) {
     Texture* raw = texture.get();
     textures_.emplace(std::move(path), std::move(texture));
     return raw;
+}
+
+std::optional<DecodedPicture> TextureCache::decodeQuietly(const std::string& path) {
+    ThreadLogCapture capture;
+    FileBytes file = Files::readBytesAt(path);
+    if (!file)
+        return std::nullopt;
+    std::optional<DecodedPicture> picture =
+        Texture::decode(file.bytes.data(), file.bytes.size(), path);
+    return capture.empty() ? std::move(picture) : std::nullopt;
+}
+
+std::string TextureCache::prefetchImage(const std::string& name) {
+    std::string path = keyFor(name);
+    if (path.empty() || textures_.contains(path) || prefetched_.contains(path))
+        return {};
+    prefetched_.emplace(
+        path, Job<std::optional<DecodedPicture>>::start([path] { return decodeQuietly(path); }));
+    return path;
+}
+
+std::string TextureCache::offerDecoded(const std::string& name, DecodedPicture picture) {
+    std::string path = keyFor(name);
+    if (path.empty() || textures_.contains(path) || prefetched_.contains(path))
+        return {};
+    prefetched_.emplace(path, Job<std::optional<DecodedPicture>>::ready(std::move(picture)));
+    return path;
+}
+
+void TextureCache::dropPrefetched(const std::string& key) {
+    prefetched_.erase(key);
 }
 
 Texture* TextureCache::textureForKey(const std::string& name) const {
@@ -61,6 +102,7 @@ void TextureCache::removeTextureForKey(const std::string& name) {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    prefetched_.clear();
 }
 
 std::vector<Texture*> TextureCache::textures() const {

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "engine/anim/SpriteFrameCache.h"
+#include "engine/anim/TextureCache.h"
 #include "engine/armature/ExportJsonReader.h"
+#include "engine/armature/SheetNamesAhead.h"
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
 
@@ -41,6 +43,13 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
         keysByName_[file] = key;
         return true;
     }
+    if (auto it = prefetched_.find(key); it != prefetched_.end()) {
+        Job<std::optional<Prefetched>> job = std::move(it->second);
+        prefetched_.erase(it);
+        // Read moments ago, while this load was under way.
+        if (std::optional<std::optional<Prefetched>> done = job.take(); done && *done)
+            return addPrefetched(key, file, std::move(**done));
+    }
     FileText text = Files::shared().readText(key);
     if (!text) {
         log("ArmatureDataCache: cannot read %s: %s", file.c_str(), text.error.c_str());
@@ -59,7 +68,7 @@ bool ArmatureDataCache::addArmatureText(const std::string& file, std::string_vie
 }
 
 ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std::string& file,
-                                               std::string_view text) {
+                                               std::string_view text, PartsAhead& ahead) {
     for (auto it = readTexts_.begin(); it != readTexts_.end(); ++it) {
         if (it->key == key && it->text == text) {
             ReadText kept = std::move(*it);
@@ -68,19 +77,49 @@ ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std
             return readTexts_.back().content;
         }
     }
+    readSheetsAhead(key, text, ahead);
     ExportJsonContent content = readExportJson(text, file);
-    if (content.quiet) {
-        std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == key; });
-        if (readTexts_.size() == kKeptTexts)
-            readTexts_.pop_front();
-        readTexts_.push_back({key, std::string(text), content});
-    }
+    if (content.quiet)
+        keep({key, std::string(text), content});
     return content;
+}
+
+ArmatureDataCache::PartsAhead::~PartsAhead() {
+    for (const std::string& sheet : sheets)
+        SpriteFrameCache::shared().dropPrefetched(sheet);
+    for (const std::string& picture : pictures)
+        TextureCache::shared().dropPrefetched(picture);
+}
+
+void ArmatureDataCache::readSheetsAhead(const std::string& key, std::string_view text,
+                                        PartsAhead& ahead) const {
+    std::string folder = Files::directoryOf(key);
+    for (const ExportJsonSheet& sheet : sheetNamesAhead(text)) {
+        std::string plist = besideFile(folder, sheet.plist);
+        if (sheetUsers_.contains(plist))
+            continue;
+        std::string image =
+            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
+        ahead.sheets.push_back(SpriteFrameCache::shared().prefetchSheet(plist));
+        ahead.pictures.push_back(TextureCache::shared().prefetchImage(image));
+    }
+}
+
+void ArmatureDataCache::keep(ReadText read) {
+    std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == read.key; });
+    if (readTexts_.size() == kKeptTexts)
+        readTexts_.pop_front();
+    readTexts_.push_back(std::move(read));
 }
 
 bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
                                    std::string_view text) {
-    ExportJsonContent content = contentOf(key, file, text);
+    PartsAhead ahead;
+    return addContent(key, file, contentOf(key, file, text, ahead));
+}
+
+bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
+                                   ExportJsonContent content) {
     if (!content.readable)
         return false;
 
@@ -190,6 +229,60 @@ bool ArmatureDataCache::isFileLoaded(const std::string& file) const {
     return !key.empty() && files_.contains(key);
 }
 
+std::optional<ArmatureDataCache::Prefetched> ArmatureDataCache::readQuietly(
+    const std::string& key, const std::string& file) {
+    ThreadLogCapture capture;
+    FileText text = Files::readTextAt(key);
+    if (!text)
+        return std::nullopt;
+    Prefetched out;
+    out.content = readExportJson(text.text, file);
+    if (!out.content.readable || !out.content.quiet || !capture.empty())
+        return std::nullopt;
+    std::string folder = Files::directoryOf(key);
+    for (const ExportJsonSheet& sheet : out.content.sheets) {
+        std::string plist = besideFile(folder, sheet.plist);
+        std::string image =
+            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
+        if (std::optional<SpriteFrameCache::SheetText> read =
+                SpriteFrameCache::readSheetQuietly(plist))
+            out.sheets.push_back(std::move(*read));
+        if (std::optional<DecodedPicture> picture = TextureCache::decodeQuietly(image))
+            out.pictures.emplace_back(image, std::move(*picture));
+    }
+    out.text = std::move(text.text);
+    return out;
+}
+
+bool ArmatureDataCache::addPrefetched(const std::string& key, const std::string& file,
+                                      Prefetched read) {
+    // What the sheets do not take (a sheet another file had loaded) is not kept.
+    PartsAhead offered;
+    for (SpriteFrameCache::SheetText& sheet : read.sheets)
+        offered.sheets.push_back(SpriteFrameCache::shared().offerSheet(std::move(sheet)));
+    for (auto& [path, picture] : read.pictures)
+        offered.pictures.push_back(TextureCache::shared().offerDecoded(path, std::move(picture)));
+    keep({key, std::move(read.text), read.content});
+    return addContent(key, file, std::move(read.content));
+}
+
+std::string ArmatureDataCache::prefetchArmatureFileInfo(const std::string& file) {
+    std::string key = keyFor(file);
+    if (key.empty() || files_.contains(key) || prefetched_.contains(key))
+        return {};
+    for (const ReadText& kept : readTexts_) {
+        if (kept.key == key)
+            return {};
+    }
+    prefetched_.emplace(
+        key, Job<std::optional<Prefetched>>::start([key, file] { return readQuietly(key, file); }));
+    return key;
+}
+
+void ArmatureDataCache::dropPrefetched(const std::string& key) {
+    prefetched_.erase(key);
+}
+
 void ArmatureDataCache::removeAll() {
     std::vector<std::string> names;
     for (const auto& [key, file] : files_)
@@ -197,6 +290,7 @@ void ArmatureDataCache::removeAll() {
     for (const std::string& key : names)
         removeByKey(key);
     readTexts_.clear();
+    prefetched_.clear();
 }
 
 ArmatureData* ArmatureDataCache::armatureData(std::string_view name) const {

@@ -5,11 +5,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/SpriteFrameCache.h"
+#include "engine/anim/Texture.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/ExportJsonReader.h"
 #include "engine/armature/MovementData.h"
 #include "engine/armature/NameIndex.h"
 #include "engine/armature/TextureData.h"
+#include "engine/base/WorkerPool.h"
 
 namespace eng {
 
@@ -40,6 +43,16 @@ class ArmatureDataCache {
     bool isFileLoaded(const std::string& file) const;
     // Removes every file, and forgets the texts read before.
     void removeAll();
+
+    // Starts reading the file, its sprite sheets and their pictures on a worker thread, so a
+    // later addArmatureFileInfo of it finds them read: a scene that names its files first waits
+    // for the slowest of them, not for all in a row. Does nothing when the file is loaded, kept
+    // from before or on its way already, or cannot be found. A file whose reading had anything
+    // to log is read again when it is added, which logs it.
+    // Returns the key to drop it by; empty when nothing was started.
+    std::string prefetchArmatureFileInfo(const std::string& file);
+    // Forgets a file prefetched and not added since.
+    void dropPrefetched(const std::string& key);
 
     // Null when no loaded file defines the name.
     ArmatureData* armatureData(std::string_view name) const;
@@ -72,9 +85,12 @@ class ArmatureDataCache {
     static void remove(Table<T>& table, const std::string& fileKey,
                        const std::vector<std::string>& names);
     bool addContent(const std::string& key, const std::string& file, std::string_view text);
-    // What the text holds: read, or the same text's content kept from before.
+    bool addContent(const std::string& key, const std::string& file, ExportJsonContent content);
+    struct PartsAhead;
+    // What the text holds: read, or the same text's content kept from before. When it is read,
+    // the sheets it names are read meanwhile; `ahead` gets what was started.
     ExportJsonContent contentOf(const std::string& key, const std::string& file,
-                                std::string_view text);
+                                std::string_view text, PartsAhead& ahead);
     void removeByKey(const std::string& key);
     // False when the sheet cannot be loaded.
     bool addSheet(const std::string& plist, const std::string& image, LoadedFile& into);
@@ -96,6 +112,26 @@ class ArmatureDataCache {
     };
     static constexpr size_t kKeptTexts = 32;
     std::deque<ReadText> readTexts_;  // the most recent last
+    void keep(ReadText read);
+
+    // A file read ahead, with its sheets' lists and pictures.
+    struct Prefetched {
+        std::string text;
+        ExportJsonContent content;
+        std::vector<SpriteFrameCache::SheetText> sheets;
+        std::vector<std::pair<std::string, DecodedPicture>> pictures;  // by resolved path
+    };
+    static std::optional<Prefetched> readQuietly(const std::string& key, const std::string& file);
+    std::unordered_map<std::string, Job<std::optional<Prefetched>>> prefetched_;  // by key
+    // The keys of sheets and pictures read ahead for a file, dropped once the file is added so
+    // none outlives its load.
+    struct PartsAhead {
+        std::vector<std::string> sheets, pictures;
+        ~PartsAhead();
+    };
+    void readSheetsAhead(const std::string& key, std::string_view text, PartsAhead& ahead) const;
+    // Adds a prefetched file, its sheets and pictures handed to their caches to be found there.
+    bool addPrefetched(const std::string& key, const std::string& file, Prefetched read);
 };
 
 }  // namespace eng

@@ -14,45 +14,52 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // Frame counts and lengths beyond this are damage (a day of animation at 60 frames a second).
 constexpr int kMaxFrames = 5'184'000;
 
-uint8_t colorChannel(const Fields& f, const char* key) {
-    double v = f.number(key, 255);
+template <class Value>
+uint8_t colorChannel(const Fields<Value>& f, std::string_view key, uint8_t fallback) {
+    double v = f.number(key, fallback);
     return uint8_t(std::clamp(v, 0.0, 255.0));
 }
 
 // A colour object {"a", "r", "g", "b"}, or an older one-element array holding it.
-std::optional<Color4> readColor(const Fields& f) {
-    const Json* v = f.find("color");
+template <class Value>
+std::optional<Color4> readColor(const Fields<Value>& f) {
+    const Value* v = f.find("color");
     if (!v)
         return std::nullopt;
     JsonPath at(f.path(), "color");
-    const Json* object = v;
-    if (v->isArray() && v->size() == 1)
-        object = &v->front();
-    if (!object->isObject()) {
+    const Value object = v->isArray() && v->size() == 1 ? v->front() : *v;
+    if (!object.isObject()) {
         f.report().problem(at, std::string("expected a colour object, found ") + v->typeName());
         return std::nullopt;
     }
-    Fields c(*object, at, f.report());
-    return Color4{colorChannel(c, "r"), colorChannel(c, "g"), colorChannel(c, "b"),
-                  colorChannel(c, "a")};
+    Fields<Value> c(object, at, f.report());
+    Color4 color;
+    color.r = colorChannel(c, "r", color.r);
+    color.g = colorChannel(c, "g", color.g);
+    color.b = colorChannel(c, "b", color.b);
+    color.a = colorChannel(c, "a", color.a);
+    return color;
 }
 
-std::vector<float> readEasingParams(const Fields& f) {
+template <class Value>
+std::vector<float> readEasingParams(const Fields<Value>& f) {
     std::vector<float> out;
-    const Json* list = f.array("twEP");
+    const Value* list = f.array("twEP");
     if (!list)
         return out;
     JsonPath at(f.path(), "twEP");
-    for (size_t i = 0; i < list->size(); ++i) {
+    size_t i = 0;
+    for (const Value& item : *list) {
         double v = 0;
-        if (!readNumber((*list)[i], JsonPath(at, i), f.report(), v))
+        if (!readNumber(item, JsonPath(at, i++), f.report(), v))
             return {};  // a curve with a hole in it is no curve: play the segment linearly
         out.push_back(float(v));
     }
     return out;
 }
 
-int frameCount(const Fields& f, const char* key, int fallback) {
+template <class Value>
+int frameCount(const Fields<Value>& f, std::string_view key, int fallback) {
     int v = f.integer(key, fallback);
     if (v < 0 || v > kMaxFrames) {
         f.report().problem(JsonPath(f.path(), key),
@@ -62,23 +69,24 @@ int frameCount(const Fields& f, const char* key, int fallback) {
     return v;
 }
 
-FrameData readFrame(const Fields& f, double version, const ReadContext& cx,
+template <class Value>
+FrameData readFrame(const Fields<Value>& f, double version, const ReadContext& cx,
                     const std::string& boneName) {
     FrameData k;
     // Older data gives each key a length instead of a position; the caller places them.
     if (version >= 0.3)
-        k.frameIndex = frameCount(f, "fi", 0);
-    k.displayIndex = std::max(f.integer("dI", 0), -1);
+        k.frameIndex = frameCount(f, "fi", k.frameIndex);
+    k.displayIndex = std::max(f.integer("dI", k.displayIndex), -1);
     k.values = readValues(f, cx.contentScale, boneName);
-    k.z = f.integer("z", 0);
-    k.tweenEasing = f.integer("twE", 0);
+    k.z = f.integer("z", k.z);
+    k.tweenEasing = f.integer("twE", k.tweenEasing);
     k.easingParams = readEasingParams(f);
-    k.tween = f.boolean("tweenFrame", true);
+    k.tween = f.boolean("tweenFrame", k.tween);
     if (version >= 1.1)
         k.color = readColor(f);
     k.event = f.string("evt");
-    k.blendSrc = f.integer("bd_src", 1);
-    k.blendDst = f.integer("bd_dst", 771);
+    k.blendSrc = f.integer("bd_src", k.blendSrc);
+    k.blendDst = f.integer("bd_dst", k.blendDst);
     return k;
 }
 
@@ -97,25 +105,28 @@ void unwrapAngles(std::vector<FrameData>& frames) {
     }
 }
 
-MovementBoneData readTrack(const Json& entry, const JsonPath& at, double version, ReadContext& cx) {
+template <class Value>
+MovementBoneData readTrack(const Value& entry, const JsonPath& at, double version,
+                           ReadContext& cx) {
     MovementBoneData track;
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     track.name = f.string("name");
-    double delay = f.number("dl", 0);
+    double delay = f.number("dl", track.delay);
     track.delay = float(delay - std::floor(delay));
-    const Json* list = f.array("frame_data");
+    const Value* list = f.array("frame_data");
     if (!list)
         return track;
     JsonPath listAt(at, "frame_data");
+    track.frames.reserve(list->size());
     int position = 0;  // running sum of the key lengths of older data
-    for (size_t i = 0; i < list->size(); ++i) {
-        JsonPath keyAt(listAt, i);
-        const Json& key = (*list)[i];
+    size_t i = 0;
+    for (const Value& key : *list) {
+        JsonPath keyAt(listAt, i++);
         if (!key.isObject()) {
             cx.report.problem(keyAt, "expected a key object");
             continue;
         }
-        Fields kf(key, keyAt, cx.report);
+        Fields<Value> kf(key, keyAt, cx.report);
         FrameData k = readFrame(kf, version, cx, track.name);
         if (version < 0.3) {
             k.frameIndex = position;
@@ -131,34 +142,38 @@ MovementBoneData readTrack(const Json& entry, const JsonPath& at, double version
         last.event.clear();
         track.frames.push_back(std::move(last));
     }
-    std::stable_sort(
-        track.frames.begin(), track.frames.end(),
-        [](const FrameData& a, const FrameData& b) { return a.frameIndex < b.frameIndex; });
+    auto earlier = [](const FrameData& a, const FrameData& b) {
+        return a.frameIndex < b.frameIndex;
+    };
+    // The editor writes keys in order: most tracks need no sorting (nor its buffer).
+    if (!std::is_sorted(track.frames.begin(), track.frames.end(), earlier))
+        std::stable_sort(track.frames.begin(), track.frames.end(), earlier);
     if (version < 1.0)
         unwrapAngles(track.frames);
     return track;
 }
 
-MovementData readMovement(const Json& entry, const JsonPath& at, double version, ReadContext& cx) {
+template <class Value>
+MovementData readMovement(const Value& entry, const JsonPath& at, double version, ReadContext& cx) {
     MovementData m;
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     m.name = f.string("name");
-    m.duration = frameCount(f, "dr", 0);
-    m.loop = f.boolean("lp", true);
-    m.durationTo = frameCount(f, "to", 0);
-    m.durationTween = frameCount(f, "drTW", 0);
-    m.tweenEasing = f.integer("twE", 0);
-    m.scale = f.real("sc", 1);
+    m.duration = frameCount(f, "dr", m.duration);
+    m.loop = f.boolean("lp", m.loop);
+    m.durationTo = frameCount(f, "to", m.durationTo);
+    m.durationTween = frameCount(f, "drTW", m.durationTween);
+    m.tweenEasing = f.integer("twE", m.tweenEasing);
+    m.scale = f.real("sc", m.scale);
     if (m.scale <= 0)
         cx.report.problem(JsonPath(at, "sc"),
                           format("speed factor %g is not positive; it plays at 1", m.scale));
-    const Json* list = f.array("mov_bone_data");
+    const Value* list = f.array("mov_bone_data");
     if (!list)
         return m;
     JsonPath listAt(at, "mov_bone_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        JsonPath trackAt(listAt, i);
-        const Json& t = (*list)[i];
+    size_t i = 0;
+    for (const Value& t : *list) {
+        JsonPath trackAt(listAt, i++);
         if (!t.isObject()) {
             cx.report.problem(trackAt, "expected a track object");
             continue;
@@ -176,22 +191,23 @@ MovementData readMovement(const Json& entry, const JsonPath& at, double version,
 
 }  // namespace
 
-Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double dataVersion,
+template <class Value>
+Ref<AnimationData> readAnimation(const Value& entry, const JsonPath& at, double dataVersion,
                                  ReadContext& cx) {
     if (!entry.isObject()) {
         cx.report.problem(at, "expected an animation object");
         return nullptr;
     }
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     Ref<AnimationData> a = makeRef<AnimationData>();
     a->name = f.string("name");
-    const Json* list = f.array("mov_data");
+    const Value* list = f.array("mov_data");
     if (!list)
         return a;
     JsonPath listAt(at, "mov_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        JsonPath movAt(listAt, i);
-        const Json& m = (*list)[i];
+    size_t i = 0;
+    for (const Value& m : *list) {
+        JsonPath movAt(listAt, i++);
         if (!m.isObject()) {
             cx.report.problem(movAt, "expected a movement object");
             continue;
@@ -205,6 +221,9 @@ Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double d
     }
     return a;
 }
+
+template Ref<AnimationData> readAnimation(const Json&, const JsonPath&, double, ReadContext&);
+template Ref<AnimationData> readAnimation(const DomValue&, const JsonPath&, double, ReadContext&);
 
 void checkAgainstArmature(AnimationData& animation, const ArmatureData& armature,
                           LoadReport& report) {

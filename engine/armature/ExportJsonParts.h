@@ -17,6 +17,9 @@ struct ReadContext {
     bool particlesNoted = false;
 };
 
+// Every reading below is done the same way on the parsed tree (Value = Json) and straight on the
+// parser's document (Value = DomValue).
+
 // The largest transform a bone, skin or key may give: 64 times the size of a picture, and
 // offsets of 64 times the 960-point design height. Art needs a few times at most.
 constexpr float kMaxBoneScale = 64;
@@ -24,14 +27,19 @@ constexpr float kMaxBoneOffset = 64 * 960;
 
 // x, y (times the content scale), cX, cY, kX, kY of a bone, skin or key of the bone named;
 // offsets and scales beyond the limits above are reported and given their defaults.
-BoneValues readValues(const Fields& fields, double positionScale, const std::string& boneName);
+template <class Value>
+BoneValues readValues(const Fields<Value>& fields, double positionScale,
+                      const std::string& boneName);
 
 // Null when the entry is unusable (not an object, bones in a cycle).
-Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContext& cx);
+template <class Value>
+Ref<ArmatureData> readArmature(const Value& entry, const JsonPath& at, ReadContext& cx);
 // Read with the data version of the armature it belongs to.
-Ref<AnimationData> readAnimation(const Json& entry, const JsonPath& at, double dataVersion,
+template <class Value>
+Ref<AnimationData> readAnimation(const Value& entry, const JsonPath& at, double dataVersion,
                                  ReadContext& cx);
-Ref<TextureData> readTexture(const Json& entry, const JsonPath& at, ReadContext& cx);
+template <class Value>
+Ref<TextureData> readTexture(const Value& entry, const JsonPath& at, ReadContext& cx);
 
 // Drops tracks of bones the armature lacks and hides keys that show displays their bone lacks.
 void checkAgainstArmature(AnimationData& animation, const ArmatureData& armature,

@@ -17,9 +17,10 @@ std::string slashes(std::string path) {
 }
 
 // An array of strings; a bare string counts as an array of one.
-std::vector<std::string> readPathList(const Fields& f, const char* key) {
+template <class Value>
+std::vector<std::string> readPathList(const Fields<Value>& f, std::string_view key) {
     std::vector<std::string> out;
-    const Json* v = f.find(key);
+    const Value* v = f.find(key);
     if (!v)
         return out;
     JsonPath at(f.path(), key);
@@ -31,17 +32,19 @@ std::vector<std::string> readPathList(const Fields& f, const char* key) {
         f.report().problem(at, std::string("expected file names, found ") + v->typeName());
         return out;
     }
-    for (size_t i = 0; i < v->size(); ++i) {
-        const Json& item = (*v)[i];
+    size_t i = 0;
+    for (const Value& item : *v) {
         if (item.isString())
             out.push_back(slashes(std::string(item.string())));
         else
             f.report().problem(JsonPath(at, i), "expected a file name");
+        ++i;
     }
     return out;
 }
 
-DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
+template <class Value>
+DisplayData readDisplay(const Value& entry, const JsonPath& at, ReadContext& cx,
                         const std::string& boneName) {
     DisplayData d;
     if (!entry.isObject()) {
@@ -50,7 +53,7 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
         d.type = DisplayType::Empty;
         return d;
     }
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     d.name = f.string("name");
     int type = f.integer("displayType", 0);
     switch (type) {
@@ -64,9 +67,10 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
             d.type = DisplayType::Particle;
             if (!cx.particlesNoted) {
                 cx.particlesNoted = true;
-                log("ExportJson %s: bone %s shows a particle system; particle systems are not "
-                    "drawn",
-                    cx.report.file().c_str(), boneName.c_str());
+                cx.report.note(
+                    format("bone %s shows a particle system; particle systems are "
+                           "not drawn",
+                           boneName.c_str()));
             }
             break;
         default:
@@ -74,13 +78,13 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
             cx.report.problem(at, format("unknown display type %d; it shows nothing", type));
             break;
     }
-    if (const Json* skins = f.array("skin_data"); skins && !skins->empty()) {
+    if (const Value* skins = f.array("skin_data"); skins && !skins->empty()) {
         // Each step of a path must outlive the steps below it.
         const JsonPath skinsAt(at, "skin_data");
         const JsonPath skinAt(skinsAt, size_t(0));
-        const Json& skin = skins->front();
+        const Value skin = skins->front();
         if (skin.isObject())
-            d.skin = readValues(Fields(skin, skinAt, cx.report), cx.contentScale, boneName);
+            d.skin = readValues(Fields<Value>(skin, skinAt, cx.report), cx.contentScale, boneName);
         else
             cx.report.problem(skinAt, "expected a skin object");
     }
@@ -88,12 +92,13 @@ DisplayData readDisplay(const Json& entry, const JsonPath& at, ReadContext& cx,
     return d;
 }
 
-bool readBone(const Json& entry, const JsonPath& at, ReadContext& cx, BoneData& b) {
+template <class Value>
+bool readBone(const Value& entry, const JsonPath& at, ReadContext& cx, BoneData& b) {
     if (!entry.isObject()) {
         cx.report.problem(at, "expected a bone object");
         return false;
     }
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     b.name = f.string("name");
     if (b.name.empty()) {
         cx.report.problem(at, "a bone without a name is ignored");
@@ -103,43 +108,61 @@ bool readBone(const Json& entry, const JsonPath& at, ReadContext& cx, BoneData& 
     b.setup = readValues(f, cx.contentScale, b.name);
     b.z = f.integer("z", 0);
     b.setupDisplay = f.integer("dI", 0);
-    if (const Json* list = f.array("display_data")) {
+    if (const Value* list = f.array("display_data")) {
         JsonPath listAt(at, "display_data");
-        for (size_t i = 0; i < list->size(); ++i)
-            b.displays.push_back(readDisplay((*list)[i], JsonPath(listAt, i), cx, b.name));
+        size_t i = 0;
+        for (const Value& item : *list)
+            b.displays.push_back(readDisplay(item, JsonPath(listAt, i++), cx, b.name));
     }
     return true;
 }
 
-std::vector<ContourData> readContours(const Fields& f) {
+// A point {x, y} of a contour; false (and reported) when it is not one.
+template <class Value>
+bool readPoint(const Value& p, const JsonPath& at, LoadReport& report, Vec2& out) {
+    if (!p.isObject()) {
+        report.problem(at, "expected a point {x, y}");
+        return false;
+    }
+    Fields<Value> f(p, at, report);
+    const Value* px = f.member("x");
+    const Value* py = f.member("y");
+    double x = 0, y = 0;
+    if (!px || !py || !readNumber(*px, JsonPath(at, "x"), report, x) ||
+        !readNumber(*py, JsonPath(at, "y"), report, y))
+        return false;
+    out = Vec2(float(x), float(y));
+    return true;
+}
+
+template <class Value>
+std::vector<ContourData> readContours(const Fields<Value>& f) {
     std::vector<ContourData> out;
-    const Json* list = f.array("contour_data");
+    const Value* list = f.array("contour_data");
     if (!list)
         return out;
     JsonPath listAt(f.path(), "contour_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        JsonPath at(listAt, i);
-        const Json& entry = (*list)[i];
+    size_t i = 0;
+    for (const Value& entry : *list) {
+        JsonPath at(listAt, i++);
         if (!entry.isObject()) {
             f.report().problem(at, "expected a contour object");
             continue;
         }
-        Fields cf(entry, at, f.report());
-        const Json* vertices = cf.array("vertex");
+        Fields<Value> cf(entry, at, f.report());
+        const Value* vertices = cf.array("vertex");
         JsonPath vertAt(at, "vertex");
         ContourData contour;
         bool whole = true;
-        for (size_t k = 0; vertices && k < vertices->size() && whole; ++k) {
-            JsonPath pointAt(vertAt, k);
-            const Json& p = (*vertices)[k];
-            double x = 0, y = 0;
-            const Json* px = p.find("x");
-            const Json* py = p.find("y");
-            whole = px && py && readNumber(*px, JsonPath(pointAt, "x"), f.report(), x) &&
-                    readNumber(*py, JsonPath(pointAt, "y"), f.report(), y);
-            if (!whole && !p.isObject())
-                f.report().problem(pointAt, "expected a point {x, y}");
-            contour.vertices.push_back(Vec2(float(x), float(y)));
+        if (vertices) {
+            size_t k = 0;
+            for (const Value& p : *vertices) {
+                Vec2 point;
+                whole = readPoint(p, JsonPath(vertAt, k++), f.report(), point);
+                if (!whole)
+                    break;
+                contour.vertices.push_back(point);
+            }
         }
         size_t n = contour.vertices.size();
         if (!whole) {
@@ -160,13 +183,15 @@ std::vector<ContourData> readContours(const Fields& f) {
     return out;
 }
 
-void readArmatures(const Fields& root, ExportJsonContent& out, ReadContext& cx) {
-    const Json* list = root.array("armature_data");
+template <class Value>
+void readArmatures(const Fields<Value>& root, ExportJsonContent& out, ReadContext& cx) {
+    const Value* list = root.array("armature_data");
     if (!list)
         return;
     JsonPath listAt(root.path(), "armature_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        if (Ref<ArmatureData> a = readArmature((*list)[i], JsonPath(listAt, i), cx))
+    size_t i = 0;
+    for (const Value& entry : *list) {
+        if (Ref<ArmatureData> a = readArmature(entry, JsonPath(listAt, i++), cx))
             out.armatures.push_back(std::move(a));
     }
 }
@@ -181,17 +206,23 @@ double versionFor(const std::string& animationName, const ExportJsonContent& con
     return content.armatures.empty() ? 0.1 : content.armatures.back()->dataVersion;
 }
 
-void readAnimations(const Fields& root, ExportJsonContent& out, ReadContext& cx) {
-    const Json* list = root.array("animation_data");
+template <class Value>
+void readAnimations(const Fields<Value>& root, ExportJsonContent& out, ReadContext& cx) {
+    const Value* list = root.array("animation_data");
     if (!list)
         return;
     JsonPath listAt(root.path(), "animation_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Json& entry = (*list)[i];
+    size_t i = 0;
+    for (const Value& entry : *list) {
+        JsonPath at(listAt, i++);
         std::string name;
-        if (const Json* named = entry.find("name"); named && named->isString())
-            name = std::string(named->string());
-        Ref<AnimationData> a = readAnimation(entry, JsonPath(listAt, i), versionFor(name, out), cx);
+        if (entry.isObject()) {
+            Fields<Value> f(entry, at, cx.report);
+            const Value* named = f.member("name");
+            if (named && named->isString())
+                name = std::string(named->string());
+        }
+        Ref<AnimationData> a = readAnimation(entry, at, versionFor(name, out), cx);
         if (!a)
             continue;
         for (const Ref<ArmatureData>& armature : out.armatures) {
@@ -204,48 +235,41 @@ void readAnimations(const Fields& root, ExportJsonContent& out, ReadContext& cx)
     }
 }
 
-void readTextures(const Fields& root, ExportJsonContent& out, ReadContext& cx) {
-    const Json* list = root.array("texture_data");
+template <class Value>
+void readTextures(const Fields<Value>& root, ExportJsonContent& out, ReadContext& cx) {
+    const Value* list = root.array("texture_data");
     if (!list)
         return;
     JsonPath listAt(root.path(), "texture_data");
-    for (size_t i = 0; i < list->size(); ++i) {
-        if (Ref<TextureData> t = readTexture((*list)[i], JsonPath(listAt, i), cx))
+    size_t i = 0;
+    for (const Value& entry : *list) {
+        if (Ref<TextureData> t = readTexture(entry, JsonPath(listAt, i++), cx))
             out.textures.push_back(std::move(t));
     }
 }
 
-void readSheets(const Fields& root, ExportJsonContent& out) {
+template <class Value>
+void readSheets(const Fields<Value>& root, ExportJsonContent& out) {
     std::vector<std::string> plists = readPathList(root, "config_file_path");
     std::vector<std::string> images = readPathList(root, "config_png_path");
     for (size_t i = 0; i < plists.size(); ++i)
         out.sheets.push_back({plists[i], i < images.size() ? images[i] : std::string()});
 }
 
-void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out) {
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (text.starts_with(kBom))
-        text.remove_prefix(kBom.size());
-    // One tree for every text this thread reads: its parser's buffers and its nodes are
-    // allocated once, not again for each file.
-    thread_local JsonTree tree;
-    std::string error;
-    if (!tree.parse(text, error)) {
-        cx.report.problem(format("not JSON (%s)", error.c_str()));
-        return;
-    }
-    const Json& root = tree.root();
+template <class Value>
+void readRoot(const Value& root, LoadReport& report, ExportJsonContent& out) {
     if (!root.isObject()) {
-        cx.report.problem(std::string("expected a JSON object, found ") + root.typeName());
+        report.problem(std::string("expected a JSON object, found ") + root.typeName());
         return;
     }
     out.readable = true;
+    ReadContext cx{report};
     JsonPath top;
-    Fields f(root, top, cx.report);
-    double scale = f.number("content_scale", 1);
+    Fields<Value> f(root, top, report);
+    double scale = f.number("content_scale", out.contentScale);
     if (scale <= 0) {
-        cx.report.problem(JsonPath(top, "content_scale"),
-                          format("content scale %g is not positive; using 1", scale));
+        report.problem(JsonPath(top, "content_scale"),
+                       format("content scale %g is not positive; using 1", scale));
         scale = 1;
     }
     out.contentScale = float(scale);
@@ -256,19 +280,53 @@ void readContent(std::string_view text, ReadContext& cx, ExportJsonContent& out)
     readSheets(f, out);
 }
 
+void readContent(std::string_view text, ExportJsonWay way, LoadReport& report,
+                 ExportJsonContent& out) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.starts_with(kBom))
+        text.remove_prefix(kBom.size());
+    // One parser and tree for every text this thread reads: their buffers are allocated once,
+    // not again for each file.
+    thread_local JsonTree tree;
+    std::string error;
+    if (!tree.parse(text, error)) {
+        if (way != ExportJsonWay::QuickOnly)
+            report.problem(format("not JSON (%s)", error.c_str()));
+        return;
+    }
+    if (way != ExportJsonWay::Checked) {
+        // Most texts are clean: they are read straight from the parser's document, without a
+        // tree, with a report that only counts. At the first word it would say, that reading is
+        // thrown away and the tree's, which logs, is done instead.
+        if (const DomValue* document = tree.document()) {
+            LoadReport counted{LoadReport::Silent()};
+            ExportJsonContent quick;
+            readRoot(*document, counted, quick);
+            if (!counted.saidAnything()) {
+                out = std::move(quick);
+                return;
+            }
+        }
+        if (way == ExportJsonWay::QuickOnly)
+            return;
+    }
+    readRoot(tree.root(), report, out);
+}
+
 }  // namespace
 
-BoneValues readValues(const Fields& f, double positionScale, const std::string& boneName) {
+template <class Value>
+BoneValues readValues(const Fields<Value>& f, double positionScale, const std::string& boneName) {
     BoneValues v;
-    v.x = float(f.number("x", 0) * positionScale);
-    v.y = float(f.number("y", 0) * positionScale);
-    v.scaleX = f.real("cX", 1);
-    v.scaleY = f.real("cY", 1);
-    v.skewX = f.real("kX", 0);
-    v.skewY = f.real("kY", 0);
+    v.x = float(f.number("x", v.x) * positionScale);
+    v.y = float(f.number("y", v.y) * positionScale);
+    v.scaleX = f.real("cX", v.scaleX);
+    v.scaleY = f.real("cY", v.scaleY);
+    v.skewX = f.real("kX", v.skewX);
+    v.skewY = f.real("kY", v.skewY);
     // A transform of absurd size is refused here, where the file and the bone are known: drawn,
     // it would cover the picture many thousand times over.
-    auto refuse = [&](const char* key, float& value, float fallback, float limit) {
+    auto refuse = [&](std::string_view key, float& value, float fallback, float limit) {
         if (std::fabs(value) <= limit)
             return;
         f.report().problem(JsonPath(f.path(), key),
@@ -283,21 +341,23 @@ BoneValues readValues(const Fields& f, double positionScale, const std::string& 
     return v;
 }
 
-Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContext& cx) {
+template <class Value>
+Ref<ArmatureData> readArmature(const Value& entry, const JsonPath& at, ReadContext& cx) {
     if (!entry.isObject()) {
         cx.report.problem(at, "expected an armature object");
         return nullptr;
     }
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     Ref<ArmatureData> data = makeRef<ArmatureData>();
     data->name = f.string("name");
-    data->dataVersion = f.number("version", 0.1);
+    data->dataVersion = f.number("version", data->dataVersion);
     std::vector<BoneData> bones;
-    if (const Json* list = f.array("bone_data")) {
+    if (const Value* list = f.array("bone_data")) {
         JsonPath listAt(at, "bone_data");
-        for (size_t i = 0; i < list->size(); ++i) {
+        size_t i = 0;
+        for (const Value& item : *list) {
             BoneData b;
-            if (readBone((*list)[i], JsonPath(listAt, i), cx, b))
+            if (readBone(item, JsonPath(listAt, i++), cx, b))
                 bones.push_back(std::move(b));
         }
     }
@@ -312,41 +372,49 @@ Ref<ArmatureData> readArmature(const Json& entry, const JsonPath& at, ReadContex
     return data;
 }
 
-Ref<TextureData> readTexture(const Json& entry, const JsonPath& at, ReadContext& cx) {
+template <class Value>
+Ref<TextureData> readTexture(const Value& entry, const JsonPath& at, ReadContext& cx) {
     if (!entry.isObject()) {
         cx.report.problem(at, "expected a texture object");
         return nullptr;
     }
-    Fields f(entry, at, cx.report);
+    Fields<Value> f(entry, at, cx.report);
     Ref<TextureData> t = makeRef<TextureData>();
     t->name = f.string("name");
     if (t->name.empty()) {
         cx.report.problem(at, "a texture without a name is ignored");
         return nullptr;
     }
-    t->width = f.real("width", 0);
-    t->height = f.real("height", 0);
-    t->pivotX = f.real("pX", 0);
-    t->pivotY = f.real("pY", 0);
+    t->width = f.real("width", t->width);
+    t->height = f.real("height", t->height);
+    t->pivotX = f.real("pX", t->pivotX);
+    t->pivotY = f.real("pY", t->pivotY);
     t->plistFile = f.string("plistFile");
     t->contours = readContours(f);
     return t;
 }
 
+template BoneValues readValues(const Fields<Json>&, double, const std::string&);
+template BoneValues readValues(const Fields<DomValue>&, double, const std::string&);
+template Ref<ArmatureData> readArmature(const Json&, const JsonPath&, ReadContext&);
+template Ref<ArmatureData> readArmature(const DomValue&, const JsonPath&, ReadContext&);
+template Ref<TextureData> readTexture(const Json&, const JsonPath&, ReadContext&);
+template Ref<TextureData> readTexture(const DomValue&, const JsonPath&, ReadContext&);
+
 }  // namespace exportjson
 
-ExportJsonContent readExportJson(std::string_view text, const std::string& fileLabel) {
+ExportJsonContent readExportJson(std::string_view text, const std::string& fileLabel,
+                                 ExportJsonWay way) {
     ExportJsonContent out;
     exportjson::LoadReport report(fileLabel);
-    exportjson::ReadContext cx{report};
     try {
-        exportjson::readContent(text, cx, out);
+        exportjson::readContent(text, way, report, out);
     } catch (const std::exception& e) {
         // Nothing above is expected to throw; should it, the file counts as unreadable.
         report.problem(format("cannot be read (%s)", e.what()));
         out = ExportJsonContent();
     }
-    out.quiet = report.count() == 0 && !cx.particlesNoted;
+    out.quiet = !report.saidAnything();
     return out;
 }
 

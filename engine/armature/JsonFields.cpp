@@ -10,91 +10,63 @@ std::string JsonPath::text() const {
     std::string head = parent_ ? parent_->text() : std::string();
     if (isIndex_)
         return head + "[" + std::to_string(index_) + "]";
-    if (!key_)
+    if (key_.empty())
         return head;
-    return head.empty() ? std::string(key_) : head + "." + key_;
+    return head.empty() ? std::string(key_) : head + "." + std::string(key_);
 }
 
 LoadReport::~LoadReport() {
-    if (count_ > kMaxLines)
+    if (count_ > kMaxLines && !silent_)
         log("ExportJson %s: %d more problems", file_.c_str(), count_ - kMaxLines);
 }
 
 void LoadReport::problem(const JsonPath& at, const std::string& what) {
-    if (++count_ <= kMaxLines)
+    if (++count_ <= kMaxLines && !silent_)
         log("ExportJson %s: %s: %s", file_.c_str(), at.text().c_str(), what.c_str());
 }
 
 void LoadReport::problem(const std::string& what) {
-    if (++count_ <= kMaxLines)
+    if (++count_ <= kMaxLines && !silent_)
         log("ExportJson %s: %s", file_.c_str(), what.c_str());
 }
 
-bool readNumber(const Json& value, const JsonPath& at, LoadReport& report, double& out) {
-    if (!value.isNumber()) {
-        report.problem(at, std::string("expected a number, found ") + value.typeName());
-        return false;
+void LoadReport::note(const std::string& what) {
+    noted_ = true;
+    if (!silent_)
+        log("ExportJson %s: %s", file_.c_str(), what.c_str());
+}
+
+void reportWrongType(const char* what, const char* found, const JsonPath& at, LoadReport& report) {
+    report.problem(at, std::string("expected ") + what + ", found " + found);
+}
+
+void reportOutOfRange(double value, const JsonPath& at, LoadReport& report) {
+    report.problem(at, format("number %g is out of range", value));
+}
+
+Members<DomValue>::Members(const DomValue& object) {
+    Member* out = inline_;
+    if (size_t n = object.size(); n > kInline) {
+        more_.resize(n);
+        out = more_.data();
     }
-    double v = value.number();
-    if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude) {
-        report.problem(at, format("number %g is out of range", v));
-        return false;
+    for (const simdjson::dom::key_value_pair& m : object.object()) {
+        const uint64_t bit = keyBit(m.key);
+        if (keyBits_ & bit) {
+            for (size_t i = 0; i < count_ && !repeated_; ++i)
+                repeated_ = same(out[i].key, m.key);
+        }
+        keyBits_ |= bit;
+        ::new (&out[count_++]) Member{m.key, DomValue(m.value)};
     }
-    out = v;
-    return true;
+    members_ = out;
 }
 
-const Json* Fields::find(const char* key) const {
-    const Json* v = object_.find(key);
-    if (!v || v->isNull())
-        return nullptr;
-    return v;
-}
-
-double Fields::number(const char* key, double fallback) const {
-    const Json* v = find(key);
-    double out = fallback;
-    if (v && !readNumber(*v, JsonPath(path_, key), report_, out))
-        return fallback;
-    return out;
-}
-
-int Fields::integer(const char* key, int fallback) const {
-    return int(std::trunc(number(key, fallback)));
-}
-
-bool Fields::boolean(const char* key, bool fallback) const {
-    const Json* v = find(key);
-    if (!v)
-        return fallback;
-    if (v->isBoolean())
-        return v->boolean();
-    if (v->isNumber()) {
-        double d = v->number();
-        return !std::isnan(d) && d != 0;
+const DomValue* Members<DomValue>::findLast(std::string_view key) const {
+    for (size_t i = count_; i-- > 0;) {
+        if (same(members_[i].key, key))
+            return &members_[i].value;
     }
-    report_.problem(JsonPath(path_, key),
-                    std::string("expected true or false, found ") + v->typeName());
-    return fallback;
-}
-
-std::string Fields::string(const char* key, const std::string& fallback) const {
-    const Json* v = find(key);
-    if (!v)
-        return fallback;
-    if (v->isString())
-        return std::string(v->string());
-    report_.problem(JsonPath(path_, key), std::string("expected a string, found ") + v->typeName());
-    return fallback;
-}
-
-const Json* Fields::array(const char* key) const {
-    const Json* v = find(key);
-    if (!v)
-        return nullptr;
-    if (v->isArray())
-        return v;
-    report_.problem(JsonPath(path_, key), std::string("expected an array, found ") + v->typeName());
     return nullptr;
 }
 

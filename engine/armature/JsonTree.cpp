@@ -10,64 +10,21 @@ namespace {
 
 // The parsers' values seen through one interface, so one builder serves both.
 struct FastValue {
-    simdjson::dom::element e;
+    DomValue v;
 
-    Json::Type type() const {
-        switch (e.type()) {
-            case simdjson::dom::element_type::ARRAY:
-                return Json::Type::Array;
-            case simdjson::dom::element_type::OBJECT:
-                return Json::Type::Object;
-            case simdjson::dom::element_type::INT64:
-            case simdjson::dom::element_type::UINT64:
-            case simdjson::dom::element_type::DOUBLE:
-                return Json::Type::Number;
-            case simdjson::dom::element_type::STRING:
-                return Json::Type::String;
-            case simdjson::dom::element_type::BOOL:
-                return Json::Type::Boolean;
-            case simdjson::dom::element_type::NULL_VALUE:
-                break;
-        }
-        return Json::Type::Null;
-    }
-    double number() const {
-        double v = 0;
-        // The type was asked first: the conversion cannot fail.
-        return e.get_double().get(v) ? decltype(v)() : v;
-    }
-    bool boolean() const {
-        bool v = false;
-        // The type was asked first: the conversion cannot fail.
-        return e.get_bool().get(v) ? decltype(v)() : v;
-    }
-    std::string_view string() const {
-        std::string_view v;
-        // The type was asked first: the conversion cannot fail.
-        return e.get_string().get(v) ? decltype(v)() : v;
-    }
-    simdjson::dom::array array() const {
-        simdjson::dom::array v;
-        // The type was asked first: the conversion cannot fail.
-        return e.get_array().get(v) ? decltype(v)() : v;
-    }
-    simdjson::dom::object object() const {
-        simdjson::dom::object v;
-        // The type was asked first: the conversion cannot fail.
-        return e.get_object().get(v) ? decltype(v)() : v;
-    }
-    size_t size() const {
-        return e.type() == simdjson::dom::element_type::ARRAY ? array().size() : object().size();
-    }
+    Json::Type type() const { return v.type(); }
+    double number() const { return v.number(); }
+    bool boolean() const { return v.boolean(); }
+    std::string_view string() const { return v.string(); }
     template <class Visit>
     void forEachElement(Visit&& visit) const {
-        for (simdjson::dom::element item : array())
-            visit(std::string_view(), FastValue{item});
+        for (simdjson::dom::element item : v.array())
+            visit(std::string_view(), FastValue{DomValue(item)});
     }
     template <class Visit>
     void forEachMember(Visit&& visit) const {
-        for (simdjson::dom::key_value_pair member : object())
-            visit(member.key, FastValue{member.value});
+        for (simdjson::dom::key_value_pair member : v.object())
+            visit(member.key, FastValue{DomValue(member.value)});
     }
 };
 
@@ -90,7 +47,6 @@ struct FullValue {
     double number() const { return j->get<double>(); }
     bool boolean() const { return j->get<bool>(); }
     std::string_view string() const { return j->get_ref<const std::string&>(); }
-    size_t size() const { return j->size(); }
     template <class Visit>
     void forEachElement(Visit&& visit) const {
         for (const nlohmann::json& item : *j)
@@ -134,22 +90,41 @@ struct JsonTree::Parsers {
     auto& pending(FullValue*) { return fullPending; }
 };
 
-const char* Json::typeName() const {
-    switch (type_) {
-        case Type::Null:
+const char* jsonTypeName(JsonType type) {
+    switch (type) {
+        case JsonType::Null:
             return "null";
-        case Type::Boolean:
+        case JsonType::Boolean:
             return "boolean";
-        case Type::Number:
+        case JsonType::Number:
             return "number";
-        case Type::String:
+        case JsonType::String:
             return "string";
-        case Type::Array:
+        case JsonType::Array:
             return "array";
-        case Type::Object:
+        case JsonType::Object:
             return "object";
     }
     return "null";
+}
+
+size_t DomValue::size() const {
+    if (!isArray() && !isObject())
+        return isNull() ? 0 : 1;
+    // The document counts up to 2^24 - 1 elements; beyond that they are counted one by one.
+    size_t n = isArray() ? array().size() : object().size();
+    constexpr size_t kCountLimit = 0xFFFFFF;
+    if (n < kCountLimit)
+        return n;
+    n = 0;
+    if (isArray()) {
+        for ([[maybe_unused]] simdjson::dom::element item : array())
+            ++n;
+    } else {
+        for ([[maybe_unused]] const simdjson::dom::key_value_pair& member : object())
+            ++n;
+    }
+    return n;
 }
 
 size_t Json::size() const {
@@ -206,8 +181,8 @@ void JsonTree::build(const Source& root) {
             case Json::Type::Array:
             case Json::Type::Object: {
                 nodes_[at].first_ = nodes_.size();
-                nodes_[at].count_ = uint32_t(value.size());
                 auto add = [&](std::string_view key, const Source& item) {
+                    ++nodes_[at].count_;
                     size_t index = nodes_.size();
                     Json& node = nodes_.emplace_back();
                     node.key_ = key.data();
@@ -228,21 +203,38 @@ void JsonTree::build(const Source& root) {
     }
 }
 
-bool JsonTree::parse(std::string_view text, std::string& error) {
-    simdjson::dom::element root;
-    if (!parsers_->fast.parse(text.data(), text.size()).get(root)) {
-        build(FastValue{root});
-        bool surrogate = false;
-        for (size_t i = 0, n = maySpellSurrogate(text) ? nodes_.size() : 0; i < n; ++i) {
-            const Json& node = nodes_[i];
-            surrogate = surrogate || holdsSurrogate({node.key_, node.keyLength_}) ||
-                        (node.isString() && holdsSurrogate(node.string()));
-        }
-        if (!surrogate)
+bool JsonTree::spellsSurrogate() const {
+    for (const Json& node : nodes_) {
+        if (holdsSurrogate(node.key()) || (node.isString() && holdsSurrogate(node.string())))
             return true;
+    }
+    return false;
+}
+
+const Json& JsonTree::root() {
+    if (!built_) {
+        build(FastValue{documentRoot_});
+        built_ = true;
+    }
+    return nodes_.front();
+}
+
+bool JsonTree::parse(std::string_view text, std::string& error) {
+    document_ = built_ = false;
+    simdjson::dom::element document;
+    if (!parsers_->fast.parse(text.data(), text.size()).get(document)) {
+        documentRoot_ = DomValue(document);
+        document_ = true;
+        if (!maySpellSurrogate(text))
+            return true;
+        root();  // the tree's strings are looked at
+        if (!spellsSurrogate())
+            return true;
+        document_ = false;
     }
     // What the fast parser refuses (integers beyond 64 bits, nesting beyond its depth, damage)
     // goes through the full parser, whose verdict and message stand.
+    built_ = true;
     try {
         parsers_->full = nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double

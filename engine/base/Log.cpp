@@ -36,7 +36,17 @@ std::string vformat(const char* fmt, va_list args) {
     return out;
 }
 
+thread_local ThreadLogCapture* tCapture = nullptr;
+
 }  // namespace
+
+ThreadLogCapture::ThreadLogCapture() : outer_(tCapture) {
+    tCapture = this;
+}
+
+ThreadLogCapture::~ThreadLogCapture() {
+    tCapture = outer_;
+}
 
 std::string format(const char* fmt, ...) {
     va_list args;
@@ -55,6 +65,10 @@ void log(const char* fmt, ...) {
 }
 
 void logLine(std::string_view line) {
+    if (tCapture) {
+        tCapture->lines_.emplace_back(line);
+        return;
+    }
     LogState& s = state();
     if (s.defaultEnabled) {
         std::fwrite(line.data(), 1, line.size(), stderr);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -19,6 +20,24 @@ int addLogSink(LogSink sink);
 void removeLogSink(int id);
 // Turns the default standard-error sink on or off.
 void setDefaultLogSinkEnabled(bool enabled);
+
+// While one lives on a thread, the lines logged on that thread are kept in it instead of being
+// delivered: work done ahead on a worker thread can tell whether it had anything to say, and be
+// done again where its lines belong. Captures nest; the innermost one keeps the lines.
+class ThreadLogCapture {
+  public:
+    ThreadLogCapture();
+    ~ThreadLogCapture();
+    ThreadLogCapture(const ThreadLogCapture&) = delete;
+    ThreadLogCapture& operator=(const ThreadLogCapture&) = delete;
+    bool empty() const { return lines_.empty(); }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    friend void logLine(std::string_view line);
+    std::vector<std::string> lines_;
+    ThreadLogCapture* outer_;
+};
 
 // printf into a std::string.
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

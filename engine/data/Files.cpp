@@ -387,9 +387,32 @@ std::string Files::withPngExtension(const std::string& path) {
     return path.substr(0, dot) + ".png";
 }
 
+namespace {
+
+// Whether lexical normalisation would leave the path as it is: no "." or ".." component and no
+// doubled slash. Paths the program builds itself nearly always are, and are looked up often.
+bool alreadyNormal(std::string_view path) {
+    size_t start = 0;
+    for (;;) {
+        size_t end = path.find('/', start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        bool first = start == 0, last = end == std::string_view::npos;
+        if (part == "." || part == ".." || (part.empty() && !first && !last))
+            return false;
+        if (last)
+            return true;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 std::string Files::normalizedPath(std::string_view path) {
     if (path.empty())
         return {};
+    if (alreadyNormal(path))
+        return std::string(path);
     return std::filesystem::path(path).lexically_normal().string();
 }
 

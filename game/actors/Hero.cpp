@@ -69,9 +69,16 @@ bool Hero::init(int roleValue, int kindValue, int subKindValue) {
     return initHero();
 }
 
+std::string Hero::armatureName(int role, int kind, int subKind) {
+    return role == 1 ? formatted("player_%d", kind) : formatted("char_%d_%d", kind, subKind);
+}
+
+std::string Hero::armatureFile(int role, int kind, int subKind) {
+    return armatureName(role, kind, subKind) + ".ExportJson";
+}
+
 bool Hero::initHero() {
-    std::string base =
-        role == 1 ? formatted("player_%d", kind) : formatted("char_%d_%d", kind, subKind);
+    std::string base = armatureName(role, kind, subKind);
     std::string file = base + ".ExportJson";
     frameName = base + "0.png";
     kind = mappedKind(kind, subKind);

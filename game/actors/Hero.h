@@ -48,6 +48,9 @@ class Hero : public eng::Node {
   public:
     // Null when the creation fails (its armature cannot be made).
     static eng::Ref<Hero> create(int role, int kind, int subKind);
+    // The armature a character of that role and kind shows, and its ExportJson file.
+    static std::string armatureName(int role, int kind, int subKind);
+    static std::string armatureFile(int role, int kind, int subKind);
     ~Hero() override;
     bool init(int role, int kind, int subKind);
     bool initHero();

@@ -28,9 +28,17 @@ bool Sign::init(int kind) {
     return initSign();
 }
 
+std::string Sign::armatureName(int kind) {
+    return kind == 0 ? "adam_0_0" : "eve_0_0";
+}
+
+std::string Sign::armatureFile(int kind) {
+    return armatureName(kind) + ".ExportJson";
+}
+
 bool Sign::initSign() {
-    const std::string name = signKind == 0 ? "adam_0_0" : "eve_0_0";
-    const std::string file = name + ".ExportJson";
+    const std::string name = armatureName(signKind);
+    const std::string file = armatureFile(signKind);
     eng::ArmatureDataCache& cache = eng::ArmatureDataCache::shared();
     cache.addArmatureFileInfo(file);
     setNearestTexture(name + "0.png");

@@ -19,6 +19,9 @@ class Sign : public eng::Node {
   public:
     // Null when the creation fails (its armature cannot be made).
     static eng::Ref<Sign> create(int kind);
+    // The armature a sign of that kind shows, and its ExportJson file.
+    static std::string armatureName(int kind);
+    static std::string armatureFile(int kind);
     ~Sign() override;
     bool init(int kind);
     bool initSign();

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/armature/AssetPrefetch.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "game/actors/GNAnimation.h"
+#include "game/actors/Hero.h"
+#include "game/actors/Sign.h"
 #include "game/data/GNGameInfo.h"
 #include "game/data/GNUserInfo.h"
 #include "game/data/Globals.h"
@@ -61,6 +64,25 @@ void PlayLayer::resetMembers() {
     stepRow = -1;
 }
 
+namespace {
+
+// The pictures every play scene shows from its first frame, and those of the title it opens
+// with when it is not a restart. A picture left out here is read when it is first shown.
+constexpr const char* kBackgroundPictures[] = {"bg_0_base_0.png", "bg_0_base_1.png",
+                                               "ef_pc_shadow.png", "char_shadow.png"};
+constexpr const char* kHudPictures[] = {
+    "adplaceholder.png", "diaper_icon.png", "time_slow.png",   "toilet_counter.png",
+    "toilet_font.png",   "sign_pannel.png", "time_base.png",   "time_bar.png",
+    "urgent_bar.png",    "btn_rank_0.png",  "btn_rank_1.png",  "btn_0_1_0.png",
+    "btn_0_1_1.png",     "btn_1_1_0.png",   "btn_1_1_1.png",   "btn_new_0.png",
+    "btn_new_1.png",     "btn_pause_0.png", "btn_pause_1.png",
+};
+constexpr const char* kTitlePictures[] = {"fadeout.png", "title.png", "start_tap.png", "howto.png"};
+// The front character's kinds: the player's own and the three special ones.
+constexpr int kMakerKinds = 4;
+
+}  // namespace
+
 bool PlayLayer::init() {
     if (!eng::Layer::init())
         return false;
@@ -102,8 +124,31 @@ bool PlayLayer::init() {
     if (userInfo->env[kEnvPending] != 0)
         restoreFromPendingAdvert();
 
+    // What the scene is about to read is read on worker threads while it is built, in the
+    // order it is needed.
+    eng::AssetPrefetch prefetch;
+    for (const char* picture : kBackgroundPictures)
+        prefetch.image(picture);
+    prefetch.armatureFile("Freezer.ExportJson");
+
     initBackground();
     initFreezer();
+    // A new pool replaces the old one, which goes before the new one is read: its memory is
+    // given back while nothing else is allocating.
+    if (_gHeroResetState != 0)
+        gameInfo->releaseHeroPool();
+    prefetchPool(prefetch);
+    // The front character's kind is drawn later; its file is one of these.
+    for (int kind = 0; kind < kMakerKinds; ++kind)
+        prefetch.armatureFile(Hero::armatureFile(1, kind, 0));
+    for (int kind = 0; kind < 2; ++kind)
+        prefetch.armatureFile(Sign::armatureFile(kind));
+    for (const char* picture : kHudPictures)
+        prefetch.image(picture);
+    if (!_gIsRestart) {
+        for (const char* picture : kTitlePictures)
+            prefetch.image(picture);
+    }
     initHero();
     initMaker();
     initUI();

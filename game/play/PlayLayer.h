@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/armature/Armature.h"
+#include "engine/armature/AssetPrefetch.h"
 #include "engine/base/Object.h"
 #include "engine/input/TouchDelegate.h"
 #include "engine/scene/AtlasLabel.h"
@@ -74,8 +75,16 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
     // The decision type of a tap at design x: 3 left, 4 right, 5 down (the middle band).
     static int directionOfTap(float x, float cx);
 
-    // The queue.
+    // The queue. initHero fills the pool's empty slots (a new pool is released first).
     void initHero();
+    // The character an empty slot of the pool is given (kind -1: none), and the files of those
+    // the pool is about to make, read ahead.
+    enum class PoolLine { A, B, Others };
+    struct PoolKind {
+        int kind = -1, subKind = 0;
+    };
+    PoolKind poolKind(PoolLine line, int i) const;
+    void prefetchPool(eng::AssetPrefetch& prefetch) const;
     int whatTypeHero();
     Hero* getFreeStuff(int type);
     void makeQueue();

@@ -41,21 +41,60 @@ void PlayLayer::parkHero(Hero* hero) {
     hero->initHeroState();
 }
 
+PlayLayer::PoolKind PlayLayer::poolKind(PoolLine line, int i) const {
+    // A saved choice out of range counts as the first slots (initHero puts it right).
+    int left = userInfo->enr[kEnrLeftChoice];
+    int right = userInfo->enr[kEnrRightChoice];
+    if (left < 0 || left > kMaxLeftSlot || right < 0 || right > kMaxRightSlot)
+        left = right = 0;
+    const int a = _gSelWho[left][0], b = _gSelWho[left][1];
+    const int c = _gSelWho[kSelWhoRowsPerLine + right][0];
+    const int d = _gSelWho[kSelWhoRowsPerLine + right][1];
+    switch (line) {
+        case PoolLine::A:
+            // A reset to every selectable character fills the lines row by row.
+            if (_gHeroResetState == 2)
+                return {_gSelWho[i % 6][0], _gSelWho[i % 6][1]};
+            return {a, b};
+        case PoolLine::B:
+            if (_gHeroResetState == 2) {
+                const int row = kSelWhoRowsPerLine + i % 7;
+                return {_gSelWho[row][0], _gSelWho[row][1]};
+            }
+            return {c, d};
+        case PoolLine::Others:
+            // The others are the sub-kinds of kind 2; a chosen one is played by a basic one.
+            if (a == 2 && b == i)
+                return {0, 0};
+            if (c == 2 && d == i)
+                return {1, 0};
+            return {2, i};
+    }
+    return {};
+}
+
+void PlayLayer::prefetchPool(eng::AssetPrefetch& prefetch) const {
+    auto want = [&](const eng::Ref<Hero>& slot, PoolKind k) {
+        if (!slot && k.kind >= 0)
+            prefetch.armatureFile(Hero::armatureFile(0, k.kind, k.subKind));
+    };
+    for (int i = 0; i < GNGameInfo::kLineSize; ++i) {
+        want(gameInfo->heroLineA[i], poolKind(PoolLine::A, i));
+        want(gameInfo->heroLineB[i], poolKind(PoolLine::B, i));
+    }
+    for (int i = 0; i < GNGameInfo::kOthersSize; ++i)
+        want(gameInfo->heroOthers[i], poolKind(PoolLine::Others, i));
+}
+
 void PlayLayer::initHero() {
-    if (_gHeroResetState != 0)
-        gameInfo->releaseHeroPool();
     const bool detached = gameInfo->isPoolDetached;
 
     int left = userInfo->enr[kEnrLeftChoice];
     int right = userInfo->enr[kEnrRightChoice];
     if (left < 0 || left > kMaxLeftSlot || right < 0 || right > kMaxRightSlot) {
-        left = right = 0;
         userInfo->enr[kEnrLeftChoice] = userInfo->enr[kEnrRightChoice] = 0;
         userInfo->updateENR();
     }
-    const int a = _gSelWho[left][0], b = _gSelWho[left][1];
-    const int c = _gSelWho[kSelWhoRowsPerLine + right][0];
-    const int d = _gSelWho[kSelWhoRowsPerLine + right][1];
 
     // A pooled character comes back into this scene; its restart reference is given back.
     auto adopt = [&](eng::Ref<Hero>& pooled) {
@@ -65,8 +104,10 @@ void PlayLayer::initHero() {
         if (detached)
             pooled->release();
     };
-    auto make = [&](eng::Ref<Hero>& slot, int kind, int subKind, bool poolHero) {
-        slot = Hero::create(0, kind, subKind);
+    auto make = [&](eng::Ref<Hero>& slot, PoolKind k, bool poolHero) {
+        if (k.kind < 0)
+            return;
+        slot = Hero::create(0, k.kind, k.subKind);
         if (!slot)
             return;
         slot->isPoolHero = poolHero;
@@ -75,27 +116,18 @@ void PlayLayer::initHero() {
 
     for (int i = 0; i < GNGameInfo::kLineSize; ++i) {
         eng::Ref<Hero>& lineA = gameInfo->heroLineA[i];
-        if (lineA) {
+        if (lineA)
             adopt(lineA);
-        } else if (_gHeroResetState == 2) {
-            const int row = i % 6;
-            make(lineA, _gSelWho[row][0], _gSelWho[row][1], true);
-        } else {
-            make(lineA, a, b, true);
-        }
+        else
+            make(lineA, poolKind(PoolLine::A, i), true);
         if (lineA)
             parkHero(lineA.get());
 
         eng::Ref<Hero>& lineB = gameInfo->heroLineB[i];
-        if (lineB) {
+        if (lineB)
             adopt(lineB);
-        } else if (_gHeroResetState == 2) {
-            const int row = kSelWhoRowsPerLine + i % 7;
-            if (_gSelWho[row][0] >= 0)
-                make(lineB, _gSelWho[row][0], _gSelWho[row][1], true);
-        } else {
-            make(lineB, c, d, true);
-        }
+        else
+            make(lineB, poolKind(PoolLine::B, i), true);
         if (lineB)
             parkHero(lineB.get());
         heroLineA[i] = lineA.get();
@@ -108,14 +140,11 @@ void PlayLayer::initHero() {
         eng::Ref<Hero>& other = gameInfo->heroOthers[i];
         if (other) {
             adopt(other);
-        } else if (a == 2 && b == i) {
-            make(other, 0, 0, false);
-            eng::log("FUSION %d : %d => 00", 2, i);
-        } else if (c == 2 && d == i) {
-            make(other, 1, 0, false);
-            eng::log("FUSION %d : %d => 10", 2, i);
         } else {
-            make(other, 2, i, false);
+            const PoolKind k = poolKind(PoolLine::Others, i);
+            make(other, k, false);
+            if (k.kind != 2)
+                eng::log("FUSION %d : %d => %d0", 2, i, k.kind);
         }
         if (other)
             parkHero(other.get());

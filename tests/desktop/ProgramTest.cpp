@@ -256,10 +256,12 @@ TEST_F(ProgramTest, AutoplayerPlaysEveryContinueItWatched) {
 }
 
 // The program's trace in a fresh process, with the data folder's name taken out.
-std::string traceOfProgram(const fs::path& data, const std::string& arguments) {
-    const std::string command = std::string(QUORVEL_PROGRAM) + " --headless --trace --data-dir '" +
-                                data.string() + "' --assets '" + GameHarness::assetDir() + "' " +
-                                arguments + " 2>/dev/null";
+std::string traceOfProgram(const fs::path& data, const std::string& arguments,
+                           const std::string& environment = "") {
+    const std::string command = environment + std::string(QUORVEL_PROGRAM) +
+                                " --headless --trace --data-dir '" + data.string() +
+                                "' --assets '" + GameHarness::assetDir() + "' " + arguments +
+                                " 2>/dev/null";
     std::string text;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -301,6 +303,13 @@ TEST_F(ProgramTest, AutoplayedRunsRepeatAndLeaveTheGamesDrawsAlone) {
     const std::string second = traceOfProgram(dir / "second", "--autoplay 1 --frames 1200");
     ASSERT_NE(first.find("sound effect EffectJump.mp3"), std::string::npos) << first;
     EXPECT_EQ(second, first);
+    // Files read ahead on worker threads or where they are loaded alike.
+    const std::string unthreaded =
+        traceOfProgram(dir / "unthreaded", "--autoplay 1 --frames 1200", "QUORVEL_LOAD_THREADS=0 ");
+    EXPECT_EQ(unthreaded, first);
+    const std::string threaded =
+        traceOfProgram(dir / "threaded", "--autoplay 1 --frames 1200", "QUORVEL_LOAD_THREADS=6 ");
+    EXPECT_EQ(threaded, first);
     // Until the first tap the game draws exactly as it does without the automatic player.
     const std::string plain = traceOfProgram(dir / "plain", "--frames 30");
     EXPECT_EQ(first.substr(0, plain.find("\n30 ")), plain.substr(0, plain.find("\n30 ")));

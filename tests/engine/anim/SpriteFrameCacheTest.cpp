@@ -178,6 +178,12 @@ TEST_F(SpriteFrameCacheTest, ASheetLoadedAgainReadsAsBeforeAndPicksUpChanges) {
     ASSERT_NE(cache().spriteFrameByName("b.png"), nullptr);
     EXPECT_EQ(cache().spriteFrameByName("b.png")->rect(), Rect(1, 1, 3, 3));
     cache().removeSpriteFramesFromFile("again.plist");
+    // Its picture read again as a new texture: the frames are on the new one.
+    eng::TextureCache::shared().removeAll();
+    ASSERT_TRUE(cache().addSpriteFramesWithFile("again.plist"));
+    EXPECT_EQ(cache().spriteFrameByName("b.png")->texture(),
+              eng::TextureCache::shared().textureForKey("sheet.png"));
+    cache().removeSpriteFramesFromFile("again.plist");
 
     // A property list that warns is read again each time, so it warns each time.
     writeFile("odd.plist",

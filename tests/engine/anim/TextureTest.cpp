@@ -4,6 +4,7 @@
 
 #include "PictureFixture.h"
 #include "engine/anim/TextureCache.h"
+#include "engine/armature/AssetPrefetch.h"
 
 using eng::Texture;
 using eng::TextureCache;
@@ -161,6 +162,43 @@ TEST_F(TextureTest, CacheKeysByResolvedPath) {
     // A removed texture lives on for its holders; a new load is a new texture.
     EXPECT_EQ(held->width(), 2);
     EXPECT_NE(TextureCache::shared().addImage("pic.png")->id(), held->id());
+}
+
+TEST_F(TextureTest, PicturesReadAheadGiveWhatAPlainReadGivesAndNothingOutlivesTheirLoad) {
+    writePicture("ahead.png", 3, 2, [](int x, int) { return eng::Color4{uint8_t(x), 1, 2, 255}; });
+    writeFile("cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR");
+    TextureCache& cache = TextureCache::shared();
+    {
+        eng::AssetPrefetch prefetch;
+        prefetch.image("ahead.png");
+        prefetch.image("cut.png");
+        prefetch.image("missing.png");
+        // Nothing is said ahead: a damaged picture speaks when it is asked for.
+        EXPECT_TRUE(logLines().empty());
+        Texture* t = cache.addImage("ahead.png");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->pixels(), pixels(3, 2, [](int x, int) {
+                      return eng::Color4{uint8_t(x), 1, 2, 255};
+                  }));
+        EXPECT_EQ(t->path(), path("ahead.png"));
+        EXPECT_FALSE(cache.addImage("cut.png"));
+    }
+    const std::vector<std::string> ahead = logLines();
+    clearLog();
+    cache.removeAll();
+    EXPECT_FALSE(cache.addImage("cut.png"));
+    EXPECT_EQ(ahead, logLines());
+
+    // Read ahead and never asked for: a later read sees the file as it is then.
+    {
+        eng::AssetPrefetch prefetch;
+        prefetch.image("later.png");
+        writePicture("later.png", 1, 1, [](int, int) { return eng::Color4{9, 9, 9, 255}; });
+        prefetch.image("later.png");
+    }
+    writePicture("later.png", 2, 1, [](int, int) { return eng::Color4{5, 5, 5, 255}; });
+    ASSERT_TRUE(cache.addImage("later.png"));
+    EXPECT_EQ(cache.addImage("later.png")->width(), 2);
 }
 
 }  // namespace

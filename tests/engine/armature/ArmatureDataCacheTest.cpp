@@ -5,6 +5,7 @@
 #include "ArmatureFiles.h"
 #include "ArmatureFixture.h"
 #include "engine/anim/SpriteFrameCache.h"
+#include "engine/armature/AssetPrefetch.h"
 #include "tests/engine/scene/SceneTestKit.h"
 
 using eng::Armature;
@@ -166,6 +167,46 @@ TEST_F(ArmatureDataCacheTest, MissingAndUnreadableFilesAddNothing) {
     EXPECT_EQ(eng::test::drawNode(*a).quadCount(), 0);
     EXPECT_FALSE(a->getAnimation()->play("anything"));
     EXPECT_TRUE(logged("ArmatureAnimation: N has no movement anything"));
+}
+
+TEST_F(ArmatureDataCacheTest, AFileReadAheadAddsWhatAPlainAddGivesAndLogsWhenAdded) {
+    writeFile("odd.ExportJson", R"({"armature_data": [{"name": "Odd", "version": 1.6,
+        "bone_data": [{"name": "b", "display_data": [{"name": "arm.png", "displayType": 7}]}]}],
+        "config_file_path": ["chain0.plist"]})");
+    writeFile("nosheet.ExportJson", R"({"armature_data": [{"name": "N", "version": 1.6,
+        "bone_data": [{"name": "b", "display_data": [{"name": "gone.png"}]}]}],
+        "config_file_path": ["gone.plist"]})");
+    struct Case {
+        const char *file, *armature;
+    };
+    for (const Case& c : {Case{"chain.ExportJson", "Chain"}, Case{"odd.ExportJson", "Odd"},
+                          Case{"nosheet.ExportJson", "N"}}) {
+        // What adding the file gives: its log, its armature's bones and the frames loaded.
+        auto add = [&](bool ahead) {
+            cache().removeAll();
+            clearCaches();
+            clearLog();
+            std::vector<std::string> seen;
+            {
+                eng::AssetPrefetch prefetch;
+                if (ahead) {
+                    prefetch.armatureFile(c.file);
+                    EXPECT_TRUE(logLines().empty()) << c.file;
+                }
+                seen.push_back(cache().addArmatureFileInfo(c.file) ? "added" : "refused");
+            }
+            if (eng::ArmatureData* data = cache().armatureData(c.armature)) {
+                for (const eng::BoneData& bone : data->bones())
+                    seen.push_back("bone " + bone.name);
+            }
+            for (const char* frame : {"arm.png", "arm_alt.png", "hand.png", "gone.png"})
+                seen.push_back(std::string(frame) + (hasFrame(frame) ? " loaded" : " absent"));
+            seen.insert(seen.end(), logLines().begin(), logLines().end());
+            return seen;
+        };
+        const std::vector<std::string> plain = add(false);
+        EXPECT_EQ(add(true), plain) << c.file;
+    }
 }
 
 }  // namespace

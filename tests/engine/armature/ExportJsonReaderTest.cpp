@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <numbers>
 
 #include "ArmatureFiles.h"
 #include "ArmatureFixture.h"
+#include "ExportJsonCompare.h"
 #include "tests/engine/scene/SceneTestKit.h"
 
 using eng::ArmatureData;
@@ -20,7 +25,24 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-class ExportJsonReaderTest : public ArmatureFixture {};
+class ExportJsonReaderTest : public ArmatureFixture {
+  protected:
+    // Reads the text the best way and the checked way: the same content and the same log lines.
+    void expectBothWaysAlike(const std::string& text, const std::string& file) {
+        clearLog();
+        ExportJsonContent best = readExportJson(text, file);
+        std::vector<std::string> bestLines = logLines();
+        clearLog();
+        ExportJsonContent checked = readExportJson(text, file, eng::ExportJsonWay::Checked);
+        EXPECT_EQ(bestLines, logLines());
+        EXPECT_EQ(exportjsontest::difference(best, checked), "");
+    }
+};
+
+std::string wholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST_F(ExportJsonReaderTest, ReadsTheEditorsLayout) {
     ExportJsonContent c = readExportJson(kChainExportJson, "chain.ExportJson");
@@ -104,10 +126,9 @@ TEST_F(ExportJsonReaderTest, ReadsTheOldestLayoutWithLengthsAndWrappedAngles) {
     EXPECT_EQ(c.sheets[0].image, "");
 }
 
-TEST_F(ExportJsonReaderTest, AcceptsEveryFormOfNumberAndFlagAndFillsWhatIsMissing) {
-    ExportJsonContent c = readExportJson(
-        "\xEF\xBB\xBF"
-        R"({"armature_data": [{"name": "A", "version": 1.1, "bone_data": [{"name": "b"}]}],
+const std::string kLenientExportJson =
+    "\xEF\xBB\xBF"
+    R"({"armature_data": [{"name": "A", "version": 1.1, "bone_data": [{"name": "b"}]}],
             "animation_data": [{"name": "A", "mov_data": [
               {"name": "m", "dr": 1.1e1, "lp": 0, "mov_bone_data": [{"name": "b", "frame_data": [
                 {"fi": 4.0, "z": 2.9, "tweenFrame": 0, "twEP": [0, 0, 0.1, 0.5, 0.9, 0.5, 1, 1],
@@ -115,8 +136,10 @@ TEST_F(ExportJsonReaderTest, AcceptsEveryFormOfNumberAndFlagAndFillsWhatIsMissin
                 {"fi": 2, "color": [{"g": 0}]}]}]},
               {"name": "n"}]}],
             "texture_data": [{"name": "t"}],
-            "config_file_path": ["sub\\sheet.plist"], "config_png_path": "sub\\sheet.png"})",
-        "lenient.ExportJson");
+            "config_file_path": ["sub\\sheet.plist"], "config_png_path": "sub\\sheet.png"})";
+
+TEST_F(ExportJsonReaderTest, AcceptsEveryFormOfNumberAndFlagAndFillsWhatIsMissing) {
+    ExportJsonContent c = readExportJson(kLenientExportJson, "lenient.ExportJson");
     EXPECT_TRUE(logLines().empty()) << logLines().front();
     ASSERT_EQ(c.armatures.size(), 1u);
     EXPECT_EQ(c.armatures[0]->bones()[0].setup, eng::BoneValues());
@@ -184,10 +207,9 @@ std::string contour(int points) {
     return R"(, "texture_data": [{"name": "dot", "contour_data": [{"vertex": [)" + v + "]}]}]";
 }
 
-TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
-    writeSheet("dot0", {{"dot.png", 2, 2}});
+std::vector<BadFile> damagedFiles() {
     auto noArmature = [](const ExportJsonContent& c) { EXPECT_TRUE(c.armatures.empty()); };
-    const BadFile cases[] = {
+    return {
         {"not JSON", R"({"armature_data": [)", "not JSON", noArmature},
         {"NaN is not JSON", R"({"content_scale": NaN})", "not JSON", noArmature},
         {"a number too big for a double", R"({"content_scale": 1e400})", "not JSON", noArmature},
@@ -299,8 +321,12 @@ TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
          "4 more problems",
          [](const ExportJsonContent& c) { EXPECT_EQ(c.armatures[0]->bones().size(), 2u); }},
     };
+}
+
+TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
+    writeSheet("dot0", {{"dot.png", 2, 2}});
     int n = 0;
-    for (const BadFile& bad : cases) {
+    for (const BadFile& bad : damagedFiles()) {
         SCOPED_TRACE(bad.what);
         clearLog();
         std::string file = "bad" + std::to_string(n++) + ".ExportJson";
@@ -324,6 +350,61 @@ TEST_F(ExportJsonReaderTest, DamagedFilesAreReportedAndGiveWhatCanBeUsed) {
             eng::test::drawNode(*a);
         }
         eng::ArmatureDataCache::shared().removeArmatureFileInfo(file);
+    }
+}
+
+TEST_F(ExportJsonReaderTest, TheQuickWayReadsThePackAsTheCheckedWayDoes) {
+    const char* pack = std::getenv("QUORVEL_ASSETS");  // set by CTest: the generated pack
+    ASSERT_TRUE(pack && *pack);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(pack)) {
+        if (entry.path().extension() != ".ExportJson")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        const std::string text = wholeFile(entry.path());
+        // Clean: the quick way alone reads it.
+        ExportJsonContent quick = readExportJson(text, "pack", eng::ExportJsonWay::QuickOnly);
+        EXPECT_TRUE(quick.readable && quick.quiet);
+        ExportJsonContent checked = readExportJson(text, "pack", eng::ExportJsonWay::Checked);
+        EXPECT_EQ(exportjsontest::difference(quick, checked), "");
+        EXPECT_TRUE(logLines().empty());
+    }
+    EXPECT_GT(files, 10);
+}
+
+TEST_F(ExportJsonReaderTest, DamagedAndUnusualTextsGiveTheSameContentAndLinesEitherWay) {
+    std::vector<std::string> texts = {kChainExportJson, kLegacyExportJson, kLenientExportJson};
+    for (const BadFile& bad : damagedFiles())
+        texts.push_back(bad.text);
+    std::string manyMembers;
+    for (int i = 0; i < 40; ++i)
+        manyMembers += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    const std::string unusual[] = {
+        // Nulls stand for missing values; unknown members are passed over.
+        fileWith(R"({"name": "b", "x": null, "y": 2, "extra": {"deep": [1, {"x": "no"}]}})",
+                 R"({"name": "b", "frame_data": [{"fi": null, "evt": null, "twEP": []}]})"),
+        // A key spelled with an escape, and one given twice with null last.
+        fileWith(R"({"n\u0061me": "b", "x": 1, "x": null})"),
+        // More members than an object keeps at hand, with the wanted ones last.
+        fileWith("{" + manyMembers + R"("name": "b", "y": 4, "name": "c"})"),
+        // Keys asked for out of the file's order, a key repeated in a key, a colour in an array.
+        fileWith(kSpriteBone, R"({"frame_data": [{"bd_dst": 1, "z": 3, "fi": 2, "z": 4,
+                                  "color": [{"a": 10}], "tweenFrame": 2.5}], "name": "b"})"),
+        // A particle display: a note, not a problem.
+        fileWith(R"({"name": "b", "display_data": [{"name": "p", "displayType": 2}]})"),
+        // Values of every type where numbers, flags and lists belong.
+        fileWith(R"({"name": "b", "z": [], "dI": {}, "display_data": "no"})",
+                 R"({"name": "b", "dl": true, "frame_data": [{"tweenFrame": "yes",
+                    "twEP": [1, "x"], "color": 5, "evt": 7}]})"),
+        R"({"content_scale": -2, "config_file_path": 3, "config_png_path": [1]})",
+        "[]",
+        "",
+    };
+    texts.insert(texts.end(), std::begin(unusual), std::end(unusual));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i].substr(0, 200));
+        expectBothWaysAlike(texts[i], "text" + std::to_string(i) + ".ExportJson");
     }
 }
 

@@ -56,9 +56,19 @@ TEST(Files, NormalizedPathGivesOneSpellingPerFile) {
         {"/r//x/./../s.plist", "/r/s.plist"},
         {"../up", "../up"},
         {"a/b/", "a/b/"},
+        {"/", "/"},
+        {"//a", "/a"},
+        {"a/.", "a/"},
+        {"a/..", "."},
+        {"/a/b.c/..d/.e", "/a/b.c/..d/.e"},
     };
-    for (const auto& [in, out] : cases)
+    for (const auto& [in, out] : cases) {
         EXPECT_EQ(eng::Files::normalizedPath(in), out) << in;
+        // The same as the library's own normalisation, shortcut or not.
+        EXPECT_EQ(eng::Files::normalizedPath(in),
+                  std::filesystem::path(in).lexically_normal().string())
+            << in;
+    }
 }
 
 TEST(Files, ReadsWholeFilesOrExplainsWhy) {

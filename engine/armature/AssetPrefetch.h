@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Files a scene is about to load, read and decoded on worker threads while it is being built:
+// the scene then waits for the slowest of them instead of for all in a row. The loads
+// themselves stay where they are and give what they gave; they only find their files read.
+// Whatever was read ahead and not asked for by the time the prefetch ends is forgotten, so
+// nothing read ahead outlives the load it was for.
+class AssetPrefetch {
+  public:
+    AssetPrefetch() = default;
+    ~AssetPrefetch();
+    AssetPrefetch(const AssetPrefetch&) = delete;
+    AssetPrefetch& operator=(const AssetPrefetch&) = delete;
+
+    // An ExportJson file, with its sprite sheets and their pictures.
+    void armatureFile(const std::string& file);
+    void image(const std::string& name);
+
+  private:
+    std::vector<std::string> armatureKeys_, imageKeys_;
+};
+
+}  // namespace eng
