@@ -1,10 +1,11 @@
 // Property-list reading and writing at the size of a large catalogue: 10,000 dictionary entries
-// of mixed kinds.
+// of mixed kinds; one character's sprite sheet of the asset pack read into frames.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/SheetFrameReader.h"
 #include "engine/data/Files.h"
 #include "engine/data/Plist.h"
 
@@ -73,5 +74,36 @@ void BM_PlistFileRoundTrip(benchmark::State& state) {
     state.counters["entries"] = kEntries;
 }
 BENCHMARK(BM_PlistFileRoundTrip)->Unit(benchmark::kMillisecond);
+
+// What loading a character's armature costs for its sheet, textures aside: the property list
+// read from memory and every frame entry read into geometry.
+void BM_ReadSheet_CharacterSheet(benchmark::State& state) {
+    const std::string path = std::string(QUORVEL_DEFAULT_ASSETS) + "/char_2_160.plist";
+    eng::FileText file = eng::Files::readTextAt(path);
+    if (!file) {
+        state.SkipWithError("cannot read the character sheet");
+        return;
+    }
+    size_t frames = 0;
+    for (auto _ : state) {
+        eng::PlistReadResult r = eng::readPlist(file.text, path);
+        const eng::ValueDict* entries = r ? r.value->get("frames").getIfDict() : nullptr;
+        if (!entries) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        int format = r.value->get("metadata").getInt("format", 0);
+        frames = 0;
+        for (const auto& [name, entry] : *entries) {
+            std::optional<eng::SheetFrame> frame =
+                eng::readSheetFrame(entry, format, name + " of " + path);
+            frames += frame.has_value();
+            benchmark::DoNotOptimize(frame);
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.text.size()));
+    state.counters["frames"] = double(frames);
+}
+BENCHMARK(BM_ReadSheet_CharacterSheet)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/anim/SheetFrameReader.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/anim/SheetStrings.h"
@@ -11,19 +12,78 @@ namespace {
 
 enum class KeySet { Flat, Frame, TextureRect };
 
-std::optional<KeySet> keySetOf(const Value& frame, int format) {
+// The entries a frame may have, found in one pass over its dictionary rather than one look-up
+// each.
+struct FrameEntries {
+    const Value* x = nullptr;
+    const Value* y = nullptr;
+    const Value* width = nullptr;
+    const Value* height = nullptr;
+    const Value* offsetX = nullptr;
+    const Value* offsetY = nullptr;
+    const Value* originalWidth = nullptr;
+    const Value* originalHeight = nullptr;
+    const Value* frame = nullptr;
+    const Value* rotated = nullptr;
+    const Value* offset = nullptr;
+    const Value* sourceSize = nullptr;
+    const Value* textureRect = nullptr;
+    const Value* textureRotated = nullptr;
+    const Value* spriteOffset = nullptr;
+    const Value* spriteSize = nullptr;
+    const Value* spriteSourceSize = nullptr;
+    const Value* aliases = nullptr;
+
+    explicit FrameEntries(const ValueDict& dict) {
+        using Slot = const Value* FrameEntries::*;
+        static constexpr std::pair<std::string_view, Slot> kKeys[] = {
+            {"frame", &FrameEntries::frame},
+            {"offset", &FrameEntries::offset},
+            {"rotated", &FrameEntries::rotated},
+            {"sourceSize", &FrameEntries::sourceSize},
+            {"textureRect", &FrameEntries::textureRect},
+            {"textureRotated", &FrameEntries::textureRotated},
+            {"spriteOffset", &FrameEntries::spriteOffset},
+            {"spriteSize", &FrameEntries::spriteSize},
+            {"spriteSourceSize", &FrameEntries::spriteSourceSize},
+            {"aliases", &FrameEntries::aliases},
+            {"x", &FrameEntries::x},
+            {"y", &FrameEntries::y},
+            {"width", &FrameEntries::width},
+            {"height", &FrameEntries::height},
+            {"offsetX", &FrameEntries::offsetX},
+            {"offsetY", &FrameEntries::offsetY},
+            {"originalWidth", &FrameEntries::originalWidth},
+            {"originalHeight", &FrameEntries::originalHeight},
+        };
+        for (const ValueDict::Entry& entry : dict) {
+            for (const auto& [key, slot] : kKeys) {
+                if (entry.key == key) {
+                    this->*slot = &entry.value;
+                    break;
+                }
+            }
+        }
+    }
+};
+
+const Value& valueOr(const Value* v) {
+    return v ? *v : Value::null();
+}
+
+std::optional<KeySet> keySetOf(const FrameEntries& f, int format) {
     // The metadata's format is trusted when its keys are there.
-    if (format == 3 && frame.contains("textureRect"))
+    if (format == 3 && f.textureRect)
         return KeySet::TextureRect;
-    if ((format == 1 || format == 2) && frame.contains("frame"))
+    if ((format == 1 || format == 2) && f.frame)
         return KeySet::Frame;
-    if (format == 0 && frame.contains("x"))
+    if (format == 0 && f.x)
         return KeySet::Flat;
-    if (frame.contains("textureRect"))
+    if (f.textureRect)
         return KeySet::TextureRect;
-    if (frame.contains("frame"))
+    if (f.frame)
         return KeySet::Frame;
-    if (frame.contains("x"))
+    if (f.x)
         return KeySet::Flat;
     return std::nullopt;
 }
@@ -32,20 +92,23 @@ std::optional<KeySet> keySetOf(const Value& frame, int format) {
 // warning; a non-finite number marks the whole frame as unusable.
 class FormReader {
   public:
-    FormReader(const Value& frame, const std::string& where) : frame_(frame), where_(where) {}
+    explicit FormReader(const std::string& where) : where_(where) {}
 
-    std::optional<Rect> rect(const char* key) { return read<Rect>(key, parseRectString, "rect"); }
-    std::optional<Vec2> point(const char* key) {
-        return read<Vec2>(key, parsePointString, "point");
+    std::optional<Rect> rect(const Value* v, const char* key) {
+        return read<Rect>(v, key, parseRectString, "rect");
     }
-    std::optional<Size> size(const char* key) { return read<Size>(key, parseSizeString, "size"); }
+    std::optional<Vec2> point(const Value* v, const char* key) {
+        return read<Vec2>(v, key, parsePointString, "point");
+    }
+    std::optional<Size> size(const Value* v, const char* key) {
+        return read<Size>(v, key, parseSizeString, "size");
+    }
 
     bool sawNonFinite() const { return nonFinite_; }
 
   private:
     template <class T, class Parser>
-    std::optional<T> read(const char* key, Parser parse, const char* formName) {
-        const Value* v = frame_.find(key);
+    std::optional<T> read(const Value* v, const char* key, Parser parse, const char* formName) {
         if (!v)
             return std::nullopt;
         const std::string* text = v->getIfString();
@@ -65,7 +128,6 @@ class FormReader {
         return parsed;
     }
 
-    const Value& frame_;
     const std::string& where_;
     bool nonFinite_ = false;
 };
@@ -92,40 +154,40 @@ bool fitsIn(Size a, Size b) {
     return a.width <= b.width && a.height <= b.height;
 }
 
-SheetFrame readFlat(const Value& f) {
+SheetFrame readFlat(const FrameEntries& f) {
     SheetFrame out;
     FrameGeometry& g = out.geometry;
-    g.rect = Rect(f.get("x").asFloat(), f.get("y").asFloat(), f.get("width").asFloat(),
-                  f.get("height").asFloat());
-    g.offset = {f.get("offsetX").asFloat(), f.get("offsetY").asFloat()};
+    g.rect = Rect(valueOr(f.x).asFloat(), valueOr(f.y).asFloat(), valueOr(f.width).asFloat(),
+                  valueOr(f.height).asFloat());
+    g.offset = {valueOr(f.offsetX).asFloat(), valueOr(f.offsetY).asFloat()};
     // Old exporters wrote negative original sizes.
-    g.originalSize = {std::fabs(f.get("originalWidth").asFloat()),
-                      std::fabs(f.get("originalHeight").asFloat())};
-    if (!f.contains("originalWidth"))
+    g.originalSize = {std::fabs(valueOr(f.originalWidth).asFloat()),
+                      std::fabs(valueOr(f.originalHeight).asFloat())};
+    if (!f.originalWidth)
         g.originalSize.width = g.rect.size.width;
-    if (!f.contains("originalHeight"))
+    if (!f.originalHeight)
         g.originalSize.height = g.rect.size.height;
     return out;
 }
 
-SheetFrame readFrameKeys(const Value& f, FormReader& forms) {
+SheetFrame readFrameKeys(const FrameEntries& f, FormReader& forms) {
     SheetFrame out;
     FrameGeometry& g = out.geometry;
-    g.rect = *forms.rect("frame");
-    g.rotated = f.getBool("rotated");
-    g.offset = forms.point("offset").value_or(Vec2());
-    g.originalSize = forms.size("sourceSize").value_or(g.rect.size);
+    g.rect = *forms.rect(f.frame, "frame");
+    g.rotated = valueOr(f.rotated).asBool();
+    g.offset = forms.point(f.offset, "offset").value_or(Vec2());
+    g.originalSize = forms.size(f.sourceSize, "sourceSize").value_or(g.rect.size);
     return out;
 }
 
-SheetFrame readTextureRectKeys(const Value& f, FormReader& forms) {
+SheetFrame readTextureRectKeys(const FrameEntries& f, FormReader& forms) {
     SheetFrame out;
     FrameGeometry& g = out.geometry;
-    Rect textureRect = *forms.rect("textureRect");
-    g.rotated = f.getBool("textureRotated");
-    g.offset = forms.point("spriteOffset").value_or(Vec2());
-    Size trimmed = forms.size("spriteSize").value_or(textureRect.size);
-    Size source = forms.size("spriteSourceSize").value_or(trimmed);
+    Rect textureRect = *forms.rect(f.textureRect, "textureRect");
+    g.rotated = valueOr(f.textureRotated).asBool();
+    g.offset = forms.point(f.spriteOffset, "spriteOffset").value_or(Vec2());
+    Size trimmed = forms.size(f.spriteSize, "spriteSize").value_or(textureRect.size);
+    Size source = forms.size(f.spriteSourceSize, "spriteSourceSize").value_or(trimmed);
     // Some exporters swap the two sizes: the trimmed one is the one that fits in the other and,
     // when the frame is upright, the one the texture rectangle has.
     if (!fitsIn(trimmed, source) &&
@@ -133,7 +195,7 @@ SheetFrame readTextureRectKeys(const Value& f, FormReader& forms) {
         std::swap(trimmed, source);
     g.rect = Rect(textureRect.origin, trimmed);
     g.originalSize = source;
-    if (const ValueArray* aliases = f.get("aliases").getIfArray()) {
+    if (const ValueArray* aliases = valueOr(f.aliases).getIfArray()) {
         for (const Value& alias : *aliases) {
             if (const std::string* name = alias.getIfString(); name && !name->empty())
                 out.aliases.push_back(*name);
@@ -149,22 +211,23 @@ std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const s
         log("SpriteFrameCache: %s is not a dictionary; skipped", where.c_str());
         return std::nullopt;
     }
-    std::optional<KeySet> keys = keySetOf(frame, format);
+    FrameEntries entries(*frame.getIfDict());
+    std::optional<KeySet> keys = keySetOf(entries, format);
     if (!keys) {
         log("SpriteFrameCache: %s has no rectangle; skipped", where.c_str());
         return std::nullopt;
     }
-    FormReader forms(frame, where);
+    FormReader forms(where);
     SheetFrame read;
     switch (*keys) {
         case KeySet::Flat:
-            read = readFlat(frame);
+            read = readFlat(entries);
             break;
         case KeySet::Frame:
-            read = readFrameKeys(frame, forms);
+            read = readFrameKeys(entries, forms);
             break;
         case KeySet::TextureRect:
-            read = readTextureRectKeys(frame, forms);
+            read = readTextureRectKeys(entries, forms);
             break;
     }
     const FrameGeometry& g = read.geometry;

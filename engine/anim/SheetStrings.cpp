@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace eng {
 namespace {
@@ -15,6 +16,46 @@ bool underflows(std::string_view number) {
         return exponent + 1 < number.size() && number[exponent + 1] == '-';
     std::string_view whole = number.substr(0, number.find('.'));
     return whole.find_first_of("123456789") == std::string_view::npos;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A plain decimal ("12", "-0.5"), the numbers sheets are made of, read without the general
+// conversion and with the same result: up to 15 digits form an integer a double holds exactly,
+// and one division by an exact power of ten rounds correctly, as the conversion does. Anything
+// else (no digit before the point, nothing after it, an exponent, more digits) is left to the
+// general conversion; so is a text that goes on with a point or an exponent, where the general
+// conversion would read further.
+bool readPlainDecimal(const char*& p, const char* end, double& out) {
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr int kMaxDigits = 15;
+    const char* s = p;
+    bool negative = s != end && *s == '-';
+    if (negative)
+        ++s;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    for (; s != end && isDigit(*s) && digits <= kMaxDigits; ++s, ++digits)
+        mantissa = mantissa * 10 + uint64_t(*s - '0');
+    if (digits == 0)
+        return false;
+    int fractionDigits = 0;
+    if (s != end && *s == '.') {
+        ++s;
+        for (; s != end && isDigit(*s) && digits <= kMaxDigits; ++s, ++digits, ++fractionDigits)
+            mantissa = mantissa * 10 + uint64_t(*s - '0');
+        if (fractionDigits == 0)
+            return false;
+    }
+    if (digits > kMaxDigits || (s != end && (*s == '.' || *s == 'e' || *s == 'E')))
+        return false;
+    double value = double(mantissa) / kPowersOfTen[fractionDigits];
+    out = negative ? -value : value;
+    p = s;
+    return true;
 }
 
 class Cursor {
@@ -34,6 +75,10 @@ class Cursor {
         if (p_ != end_ && *p_ == '+')
             ++p_;
         double value = 0;
+        if (readPlainDecimal(p_, end_, value)) {
+            out = float(value);
+            return true;
+        }
         auto [next, ec] = realFromChars(p_, end_, value);
         if (ec == std::errc::result_out_of_range) {
             // Too small a number reads as zero; too large a one is not finite.

@@ -49,12 +49,19 @@ Value& Value::operator=(const Value& o) {
 }
 
 Value& Value::operator=(Value&& o) noexcept {
-    if (this != &o) {
-        // Move out first: `o` may live inside this value's own array or dictionary.
-        Storage taken = std::move(o.v_);
+    if (this == &o)
+        return *this;
+    if (!isArray() && !isDict()) {
+        // Nothing here can hold `o`: the common case (a value stored into a fresh entry) moves
+        // once.
+        v_ = std::move(o.v_);
         o.v_ = std::monostate{};
-        v_ = std::move(taken);
+        return *this;
     }
+    // Move out first: `o` may live inside this value's own array or dictionary.
+    Storage taken = std::move(o.v_);
+    o.v_ = std::monostate{};
+    v_ = std::move(taken);
     return *this;
 }
 

@@ -39,9 +39,9 @@ class Value {
     requires(!std::same_as<T, bool>) Value(T i) : v_(static_cast<int64_t>(i)) {}
     Value(double d) : v_(d) {}
     Value(float f) : v_(static_cast<double>(f)) {}
-    Value(const char* s) : v_(std::string(s ? s : "")) {}
+    Value(const char* s) : v_(std::in_place_type<std::string>, s ? s : "") {}
     Value(std::string s) : v_(std::move(s)) {}
-    Value(std::string_view s) : v_(std::string(s)) {}
+    Value(std::string_view s) : v_(std::in_place_type<std::string>, s) {}
     Value(DateTime d) : v_(d) {}
     Value(Bytes bytes) : v_(std::move(bytes)) {}
     Value(ValueArray array);
@@ -143,6 +143,8 @@ class ValueDict {
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     // Replaces the value of an existing key in place, or appends a new entry.
     Value& set(std::string key, Value v);
+    // The value under `key`; a new entry holding null is appended when there is none.
+    Value& operator[](std::string_view key);
     bool erase(std::string_view key);
     void clear();
     void reserve(size_t n) { entries_.reserve(n); }
@@ -156,18 +158,22 @@ class ValueDict {
 
   private:
     static constexpr size_t kIndexThreshold = 8;
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
 
     // Position of `key` in entries_, or -1.
     long indexOf(std::string_view key) const;
+    // indexOf through the index, which must be there; `slot` is left where the probe ended.
+    long probe(std::string_view key, size_t& slot) const;
+    // The value under `key`, in a new entry when there is none.
+    template <class Key>
+    Value& slotFor(Key&& key);
     void rebuildIndex();
 
     std::vector<Entry> entries_;
-    // Key -> position; filled only once the dictionary is larger than kIndexThreshold.
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
+    // Key -> position, hashed with open addressing: each slot holds a position plus one (0 is
+    // free), and there are at least twice as many slots as entries (and as room reserved, so a
+    // dictionary read at its known size builds it once). Filled only once the dictionary is
+    // larger than kIndexThreshold.
+    std::vector<uint32_t> slots_;
 };
 
 }  // namespace eng

@@ -1,11 +1,31 @@
+#include <bit>
+
 #include "engine/data/Value.h"
 
 namespace eng {
+namespace {
+
+size_t hashOf(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+
+}  // namespace
+
+long ValueDict::probe(std::string_view key, size_t& slot) const {
+    size_t mask = slots_.size() - 1;
+    for (slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
+        uint32_t held = slots_[slot];
+        if (held == 0)
+            return -1;
+        if (entries_[held - 1].key == key)
+            return static_cast<long>(held - 1);
+    }
+}
 
 long ValueDict::indexOf(std::string_view key) const {
-    if (!index_.empty()) {
-        auto it = index_.find(key);
-        return it == index_.end() ? -1 : static_cast<long>(it->second);
+    if (!slots_.empty()) {
+        size_t slot;
+        return probe(key, slot);
     }
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].key == key)
@@ -15,12 +35,18 @@ long ValueDict::indexOf(std::string_view key) const {
 }
 
 void ValueDict::rebuildIndex() {
-    index_.clear();
-    if (entries_.size() <= kIndexThreshold)
+    if (entries_.size() <= kIndexThreshold) {
+        slots_.clear();
         return;
-    index_.reserve(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i)
-        index_.emplace(entries_[i].key, i);
+    }
+    slots_.assign(std::bit_ceil(2 * std::max(entries_.size(), entries_.capacity())), 0);
+    size_t mask = slots_.size() - 1;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        size_t slot = hashOf(entries_[i].key) & mask;
+        while (slots_[slot] != 0)
+            slot = (slot + 1) & mask;
+        slots_[slot] = static_cast<uint32_t>(i + 1);
+    }
 }
 
 const Value* ValueDict::find(std::string_view key) const {
@@ -33,19 +59,31 @@ Value* ValueDict::find(std::string_view key) {
     return i < 0 ? nullptr : &entries_[i].value;
 }
 
-Value& ValueDict::set(std::string key, Value v) {
-    long i = indexOf(key);
-    if (i >= 0) {
-        entries_[i].value = std::move(v);
+template <class Key>
+Value& ValueDict::slotFor(Key&& key) {
+    // Where the probe for a new key ends is where the key goes.
+    size_t freeSlot = 0;
+    long i = slots_.empty() ? indexOf(key) : probe(key, freeSlot);
+    if (i >= 0)
         return entries_[i].value;
-    }
-    entries_.push_back({std::move(key), std::move(v)});
-    if (!index_.empty()) {
-        index_.emplace(entries_.back().key, entries_.size() - 1);
+    Entry& added = entries_.emplace_back();
+    added.key = std::forward<Key>(key);
+    if (!slots_.empty() && 2 * entries_.size() <= slots_.size()) {
+        slots_[freeSlot] = static_cast<uint32_t>(entries_.size());
     } else if (entries_.size() > kIndexThreshold) {
         rebuildIndex();
     }
-    return entries_.back().value;
+    return added.value;
+}
+
+Value& ValueDict::set(std::string key, Value v) {
+    Value& slot = slotFor(std::move(key));
+    slot = std::move(v);
+    return slot;
+}
+
+Value& ValueDict::operator[](std::string_view key) {
+    return slotFor(key);
 }
 
 bool ValueDict::erase(std::string_view key) {
@@ -59,7 +97,7 @@ bool ValueDict::erase(std::string_view key) {
 
 void ValueDict::clear() {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
 }
 
 std::vector<std::string> ValueDict::keys() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using eng::parsePointString;
 using eng::parseRectString;
 using eng::parseSizeString;
@@ -18,6 +20,24 @@ TEST(SheetStrings, ReadsTheThreeForms) {
     EXPECT_EQ(parseSizeString("{64,80}"), Size(64, 80));
     EXPECT_EQ(parseRectString("{{2,2},{60,76}}"), Rect(2, 2, 60, 76));
     EXPECT_EQ(parseRectString("{ { 2 , 2 } , { 6.25E+1 , 7 } }"), Rect(2, 2, 62.5f, 7));
+}
+
+TEST(SheetStrings, NumbersReadLikeTheGeneralConversion) {
+    // Plain decimals of up to 15 digits, those with more, and forms only the general conversion
+    // reads: each rounds to the double first, then to the float.
+    const std::pair<const char*, Vec2> cases[] = {
+        {"{0.1,-2.675}", Vec2(float(0.1), float(-2.675))},
+        {"{00012.50,-000.25}", Vec2(12.5f, -0.25f)},
+        {"{999999999999999,1234567890123456789}",
+         Vec2(float(999999999999999.0), float(1234567890123456789.0))},
+        {"{0.30000000000000004,1.}", Vec2(float(0.30000000000000004), 1)},
+        {"{.5,-0}", Vec2(0.5f, 0)},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parsePointString(text), expected) << text;
+    EXPECT_TRUE(std::signbit(parsePointString("{-0,1}")->x));
+    EXPECT_FALSE(parsePointString("{1.5.5,1}"));
+    EXPECT_FALSE(parsePointString("{0x1,2}"));
 }
 
 TEST(SheetStrings, NumbersOutOfFloatRange) {

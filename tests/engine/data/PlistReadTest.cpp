@@ -73,6 +73,28 @@ TEST_F(PlistRead, TextRules) {
               Value::array({"&<>\"'\xC3\xA9\xC3\xA9", "<raw & text>", "   ", "", "", 12, 0.5}));
 }
 
+// An element's text is its character data and CDATA joined; whitespace left alone after a
+// comment or processing instruction is dropped, unless it was written as an entity or CDATA.
+TEST_F(PlistRead, TextSplitByOtherNodes) {
+    const std::pair<const char*, Value> cases[] = {
+        {"<string>a<!--c-->  </string>", "a"},
+        {"<string>a<?p?>\n</string>", "a"},
+        {"<string>a<!--c-->&#32;</string>", "a "},
+        {"<string>a<![CDATA[ ]]></string>", "a "},
+        {"<string><![CDATA[a]]> </string>", "a"},
+        {"<string>a<!--c--><!--d-->b</string>", "ab"},
+        {"<string>a<b>x</b>c</string>", "ac"},
+        {"<integer>1<!--c--> </integer>", 1},
+        {"<dict><key>a<!--x--> </key><string>b<?p?> </string></dict>", Value::dict({{"a", "b"}})},
+    };
+    for (const auto& [element, expected] : cases) {
+        eng::PlistReadResult r = eng::readPlist(wrap(element));
+        ASSERT_TRUE(r) << element;
+        EXPECT_EQ(*r.value, expected) << element;
+        EXPECT_TRUE(r.warnings.empty()) << element;
+    }
+}
+
 TEST_F(PlistRead, UnknownElementsAreSkippedWithTheirKeys) {
     eng::PlistReadResult r =
         eng::readPlist(wrap("<dict><key>a</key><widget>1</widget><key>b</key><integer>2</integer>"
