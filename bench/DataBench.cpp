@@ -96,7 +96,7 @@ void BM_ReadSheet_CharacterSheet(benchmark::State& state) {
         frames = 0;
         for (const auto& [name, entry] : *entries) {
             std::optional<eng::SheetFrame> frame =
-                eng::readSheetFrame(entry, format, name + " of " + path);
+                eng::readSheetFrame(entry, format, eng::FrameLabel{name, path});
             frames += frame.has_value();
             benchmark::DoNotOptimize(frame);
         }

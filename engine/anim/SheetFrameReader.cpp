@@ -92,7 +92,7 @@ std::optional<KeySet> keySetOf(const FrameEntries& f, int format) {
 // warning; a non-finite number marks the whole frame as unusable.
 class FormReader {
   public:
-    explicit FormReader(const std::string& where) : where_(where) {}
+    explicit FormReader(const FrameLabel& where) : where_(where) {}
 
     std::optional<Rect> rect(const Value* v, const char* key) {
         return read<Rect>(v, key, parseRectString, "rect");
@@ -116,19 +116,19 @@ class FormReader {
         std::optional<T> parsed = text ? parse(*text, &nonFinite) : std::nullopt;
         if (nonFinite) {
             log("SpriteFrameCache: %s \"%s\" under %s in %s is not finite", formName, text->c_str(),
-                key, where_.c_str());
+                key, where_.text().c_str());
             nonFinite_ = true;
             return T{};
         }
         if (!parsed) {
             log("SpriteFrameCache: malformed %s \"%s\" under %s in %s", formName,
-                text ? text->c_str() : "(not a string)", key, where_.c_str());
+                text ? text->c_str() : "(not a string)", key, where_.text().c_str());
             return T{};
         }
         return parsed;
     }
 
-    const std::string& where_;
+    const FrameLabel& where_;
     bool nonFinite_ = false;
 };
 
@@ -206,15 +206,22 @@ SheetFrame readTextureRectKeys(const FrameEntries& f, FormReader& forms) {
 
 }  // namespace
 
-std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const std::string& where) {
+std::string FrameLabel::text() const {
+    std::string out;
+    out.reserve(name.size() + 4 + sheet.size());
+    out.append(name).append(" of ").append(sheet);
+    return out;
+}
+
+std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const FrameLabel& where) {
     if (!frame.isDict()) {
-        log("SpriteFrameCache: %s is not a dictionary; skipped", where.c_str());
+        log("SpriteFrameCache: %s is not a dictionary; skipped", where.text().c_str());
         return std::nullopt;
     }
     FrameEntries entries(*frame.getIfDict());
     std::optional<KeySet> keys = keySetOf(entries, format);
     if (!keys) {
-        log("SpriteFrameCache: %s has no rectangle; skipped", where.c_str());
+        log("SpriteFrameCache: %s has no rectangle; skipped", where.text().c_str());
         return std::nullopt;
     }
     FormReader forms(where);
@@ -233,16 +240,16 @@ std::optional<SheetFrame> readSheetFrame(const Value& frame, int format, const s
     const FrameGeometry& g = read.geometry;
     Numbers numbers = forms.sawNonFinite() ? Numbers::NonFinite : checkNumbers(g);
     if (numbers == Numbers::NonFinite) {
-        log("SpriteFrameCache: %s has a non-finite number; skipped", where.c_str());
+        log("SpriteFrameCache: %s has a non-finite number; skipped", where.text().c_str());
         return std::nullopt;
     }
     if (numbers == Numbers::OutOfRange) {
-        log("SpriteFrameCache: %s has a number beyond %g; skipped", where.c_str(),
+        log("SpriteFrameCache: %s has a number beyond %g; skipped", where.text().c_str(),
             double(kMaxSheetNumber));
         return std::nullopt;
     }
     if (!(g.rect.size.width > 0 && g.rect.size.height > 0)) {
-        log("SpriteFrameCache: %s has an empty rectangle (%g x %g); skipped", where.c_str(),
+        log("SpriteFrameCache: %s has an empty rectangle (%g x %g); skipped", where.text().c_str(),
             double(g.rect.size.width), double(g.rect.size.height));
         return std::nullopt;
     }

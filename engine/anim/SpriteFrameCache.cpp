@@ -235,12 +235,12 @@ bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std:
 
     std::vector<Added>& added = sheets_[key];
     for (const auto& [name, entry] : *root.get("frames").getIfDict()) {
-        std::string where = name + " of " + plist;
+        const FrameLabel where{name, plist};
         std::optional<SheetFrame> frame = readSheetFrame(entry, format, where);
         if (!frame)
             continue;
         if (!liesInside(frame->geometry, texture))
-            log("SpriteFrameCache: frame %s reaches outside its picture", where.c_str());
+            log("SpriteFrameCache: frame %s reaches outside its picture", where.text().c_str());
         Ref<SpriteFrame> sprite =
             createWithInit<SpriteFrame>(Ref<Texture>(&texture), frame->geometry);
         if (insert(name, sprite, plist))

@@ -22,9 +22,9 @@ constexpr bool kThreadsAvailable = true;
 enum Phase : int { kQueued, kRunning, kDone };
 
 // A thread that just finished a job, or waits for one about to finish, first keeps looking for a
-// while before it sleeps: loading gives out many short jobs in a row, and a sleeping thread takes
-// longer to wake than such a job takes.
-constexpr int kSpinRounds = 2000;
+// while (a few hundred microseconds at most) before it sleeps: loading gives out many short jobs
+// in a row, and a sleeping thread takes longer to wake than such a job takes.
+constexpr int kSpinRounds = 10000;
 
 void pause() {
 #if defined(__x86_64__) || defined(__i386__)
