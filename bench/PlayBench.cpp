@@ -241,12 +241,13 @@ BENCHMARK(BM_ResultsSnapshot)->Unit(benchmark::kMillisecond);
 
 // A restart: the old scene hands its pooled characters over and a new scene is built. A cold
 // restart rebuilds the pool (a new character choice) from empty caches, as on a first start; a
-// warm one reuses the pool.
-void restartBench(benchmark::State& state, int resetState) {
+// warm one reuses the pool. A new pool on kept files rebuilds the pool from the files read the
+// time before: what a cold restart costs beyond reading files.
+void restartBench(benchmark::State& state, int resetState, bool emptyCaches = true) {
     BenchGame game(nullptr);
     game.warmUp();
     for (auto _ : state) {
-        if (resetState != 0)
+        if (resetState != 0 && emptyCaches)
             emptyAssetCaches(state);
         _gHeroResetState = resetState;
         _gIsRestart = true;
@@ -260,8 +261,12 @@ void BM_PlaySceneCreate_ColdPool(benchmark::State& state) {
 void BM_PlaySceneCreate_WarmPool(benchmark::State& state) {
     restartBench(state, 0);
 }
+void BM_PlaySceneCreate_NewPoolKeptFiles(benchmark::State& state) {
+    restartBench(state, 1, false);
+}
 BENCHMARK(BM_PlaySceneCreate_ColdPool)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlaySceneCreate_WarmPool)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlaySceneCreate_NewPoolKeptFiles)->Unit(benchmark::kMillisecond);
 
 // One frame of each special cut-scene drawn off-screen, by event: Yanus, the fortune cookie
 // (with its distress call) and the themed events 2 to 6. Each is started again after 2.3 s, so

@@ -216,6 +216,10 @@ int WorkerPool::defaultThreadCount() {
         if (*end == '\0' && n >= 0 && n <= 64)
             return int(n);
     }
+#if defined(QUORVEL_DEFAULT_LOAD_THREADS)
+    if (QUORVEL_DEFAULT_LOAD_THREADS >= 0)
+        return QUORVEL_DEFAULT_LOAD_THREADS;
+#endif
     int cores = int(std::thread::hardware_concurrency());
     return std::clamp(cores - 1, 0, 8);
 }

@@ -32,8 +32,9 @@ class WorkerPool {
     // or between uses (tests, benchmarks); the threads running stop after their current job.
     void setThreadCount(int count);
     int threadCount();
-    // The count a machine gets by default: one thread fewer than its cores, at most eight, or
-    // what the environment's QUORVEL_LOAD_THREADS says (0 to 64).
+    // The count a machine gets by default: one thread fewer than its cores, at most eight (or
+    // the count the build was configured with), or what the environment's QUORVEL_LOAD_THREADS
+    // says (0 to 64).
     static int defaultThreadCount();
 
     ~WorkerPool();
