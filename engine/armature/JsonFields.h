@@ -153,7 +153,8 @@ class Members<DomValue> {
 
 // A JSON number that is finite and within kMaxMagnitude; false (and reported) otherwise.
 template <class Value>
-[[gnu::always_inline]] inline bool readNumber(const Value& value, const JsonPath& at, LoadReport& report, double& out) {
+[[gnu::always_inline]] inline bool readNumber(const Value& value, const JsonPath& at,
+                                              LoadReport& report, double& out) {
     if (!value.isNumber()) {
         reportWrongType("a number", value.typeName(), at, report);
         return false;
