@@ -26,28 +26,31 @@ Texture* TextureCache::addImage(const std::string& name) {
     }
     if (auto it = textures_.find(path); it != textures_.end())
         return it->second.get();
-    if (auto it = prefetched_.find(path); it != prefetched_.end()) {
-        Job<std::optional<DecodedPicture>> job = std::move(it->second);
-        prefetched_.erase(it);
-        if (std::optional<std::optional<DecodedPicture>> done = job.take(); done && *done) {
-            Ref<Texture> texture = Texture::createFromDecoded(std::move(**done), path);
-            Texture* raw = texture.get();
-            textures_.emplace(std::move(path), std::move(texture));
-            return raw;
+    Ref<Texture> texture = takePrefetched(path);
+    if (!texture) {
+        // The path is resolved: it is read as it is, not searched for again.
+        FileBytes file = Files::readBytesAt(path);
+        if (!file) {
+            log("TextureCache: cannot read %s: %s", path.c_str(), file.error.c_str());
+            return nullptr;
         }
+        texture = Texture::createFromMemory(file.bytes.data(), file.bytes.size(), path);
+        if (!texture)
+            return nullptr;
     }
-    // The path is resolved: it is read as it is, not searched for again.
-    FileBytes file = Files::readBytesAt(path);
-    if (!file) {
-        log("TextureCache: cannot read %s: %s", path.c_str(), file.error.c_str());
-        return nullptr;
-    }
-    Ref<Texture> texture = Texture::createFromMemory(file.bytes.data(), file.bytes.size(), path);
-    if (!texture)
-        return nullptr;
     Texture* raw = texture.get();
     textures_.emplace(std::move(path), std::move(texture));
     return raw;
+}
+
+Ref<Texture> TextureCache::takePrefetched(const std::string& path) {
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end())
+        return nullptr;
+    Job<std::optional<DecodedPicture>> job = std::move(it->second);
+    prefetched_.erase(it);
+    std::optional<std::optional<DecodedPicture>> done = job.take();
+    return done && *done ? Texture::createFromDecoded(std::move(**done), path) : nullptr;
 }
 
 std::optional<DecodedPicture> TextureCache::decodeQuietly(const std::string& path) {
@@ -62,7 +65,7 @@ std::optional<DecodedPicture> TextureCache::decodeQuietly(const std::string& pat
 
 std::string TextureCache::prefetchImage(const std::string& name) {
     std::string path = keyFor(name);
-    if (path.empty() || textures_.contains(path) || prefetched_.contains(path))
+    if (!awaits(path))
         return {};
     prefetched_.emplace(
         path, Job<std::optional<DecodedPicture>>::start([path] { return decodeQuietly(path); }));
@@ -71,10 +74,14 @@ std::string TextureCache::prefetchImage(const std::string& name) {
 
 std::string TextureCache::offerDecoded(const std::string& name, DecodedPicture picture) {
     std::string path = keyFor(name);
-    if (path.empty() || textures_.contains(path) || prefetched_.contains(path))
+    if (!awaits(path))
         return {};
     prefetched_.emplace(path, Job<std::optional<DecodedPicture>>::ready(std::move(picture)));
     return path;
+}
+
+bool TextureCache::awaits(const std::string& path) const {
+    return !path.empty() && !textures_.contains(path) && !prefetched_.contains(path);
 }
 
 void TextureCache::dropPrefetched(const std::string& key) {

@@ -40,6 +40,12 @@ class TextureCache {
     static std::optional<DecodedPicture> decodeQuietly(const std::string& path);
 
   private:
+    // The texture of a picture read ahead for the resolved path, taken out; null when there is
+    // none or its reading had something to say.
+    Ref<Texture> takePrefetched(const std::string& path);
+    // Whether the resolved path is neither held nor on its way.
+    bool awaits(const std::string& path) const;
+
     std::unordered_map<std::string, Ref<Texture>> textures_;  // by resolved path
     std::unordered_map<std::string, Job<std::optional<DecodedPicture>>> prefetched_;
 };

@@ -17,6 +17,18 @@ std::string besideFile(const std::string& folder, const std::string& name) {
     return Files::normalizedPath(!name.empty() && name.front() == '/' ? name : folder + name);
 }
 
+// A sheet's property list and picture, named relative to the armature file's folder; the
+// picture defaults to the list's name with ".png".
+struct SheetFiles {
+    std::string plist, image;
+};
+SheetFiles sheetFiles(const std::string& folder, const ExportJsonSheet& sheet) {
+    std::string plist = besideFile(folder, sheet.plist);
+    std::string image =
+        sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
+    return {std::move(plist), std::move(image)};
+}
+
 }  // namespace
 
 ArmatureDataCache& ArmatureDataCache::shared() {
@@ -95,13 +107,11 @@ void ArmatureDataCache::readSheetsAhead(const std::string& key, std::string_view
                                         PartsAhead& ahead) const {
     std::string folder = Files::directoryOf(key);
     for (const ExportJsonSheet& sheet : sheetNamesAhead(text)) {
-        std::string plist = besideFile(folder, sheet.plist);
-        if (sheetUsers_.contains(plist))
+        SheetFiles files = sheetFiles(folder, sheet);
+        if (sheetUsers_.contains(files.plist))
             continue;
-        std::string image =
-            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
-        ahead.sheets.push_back(SpriteFrameCache::shared().prefetchSheet(plist));
-        ahead.pictures.push_back(TextureCache::shared().prefetchImage(image));
+        ahead.sheets.push_back(SpriteFrameCache::shared().prefetchSheet(files.plist));
+        ahead.pictures.push_back(TextureCache::shared().prefetchImage(files.image));
     }
 }
 
@@ -134,10 +144,8 @@ bool ArmatureDataCache::addContent(const std::string& key, const std::string& fi
     // Sheets are named relative to the armature file's own folder.
     std::string folder = Files::directoryOf(key);
     for (const ExportJsonSheet& sheet : content.sheets) {
-        std::string plist = besideFile(folder, sheet.plist);
-        std::string image =
-            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
-        if (!addSheet(plist, image, loaded))
+        SheetFiles files = sheetFiles(folder, sheet);
+        if (!addSheet(files.plist, files.image, loaded))
             log("ArmatureDataCache: %s: its sheet %s is not loaded", file.c_str(),
                 sheet.plist.c_str());
     }
@@ -241,14 +249,12 @@ std::optional<ArmatureDataCache::Prefetched> ArmatureDataCache::readQuietly(
         return std::nullopt;
     std::string folder = Files::directoryOf(key);
     for (const ExportJsonSheet& sheet : out.content.sheets) {
-        std::string plist = besideFile(folder, sheet.plist);
-        std::string image =
-            sheet.image.empty() ? Files::withPngExtension(plist) : besideFile(folder, sheet.image);
+        SheetFiles files = sheetFiles(folder, sheet);
         if (std::optional<SpriteFrameCache::SheetText> read =
-                SpriteFrameCache::readSheetQuietly(plist))
+                SpriteFrameCache::readSheetQuietly(files.plist))
             out.sheets.push_back(std::move(*read));
-        if (std::optional<DecodedPicture> picture = TextureCache::decodeQuietly(image))
-            out.pictures.emplace_back(image, std::move(*picture));
+        if (std::optional<DecodedPicture> picture = TextureCache::decodeQuietly(files.image))
+            out.pictures.emplace_back(files.image, std::move(*picture));
     }
     out.text = std::move(text.text);
     return out;

@@ -79,7 +79,7 @@ std::string Hero::armatureFile(int role, int kind, int subKind) {
 
 bool Hero::initHero() {
     std::string base = armatureName(role, kind, subKind);
-    std::string file = base + ".ExportJson";
+    std::string file = armatureFile(role, kind, subKind);
     frameName = base + "0.png";
     kind = mappedKind(kind, subKind);
 

@@ -19,6 +19,11 @@ constexpr int kFreeStuffPasses = 100;
 constexpr int kMaxLeftSlot = 5;
 constexpr int kMaxRightSlot = 6;
 
+// Whether a saved choice of characters names slots the lines offer.
+bool choiceInRange(int left, int right) {
+    return left >= 0 && left <= kMaxLeftSlot && right >= 0 && right <= kMaxRightSlot;
+}
+
 bool chance(int n) {
     return eng::random32() % uint32_t(n) == 0;
 }
@@ -45,7 +50,7 @@ PlayLayer::PoolKind PlayLayer::poolKind(PoolLine line, int i) const {
     // A saved choice out of range counts as the first slots (initHero puts it right).
     int left = userInfo->enr[kEnrLeftChoice];
     int right = userInfo->enr[kEnrRightChoice];
-    if (left < 0 || left > kMaxLeftSlot || right < 0 || right > kMaxRightSlot)
+    if (!choiceInRange(left, right))
         left = right = 0;
     const int a = _gSelWho[left][0], b = _gSelWho[left][1];
     const int c = _gSelWho[kSelWhoRowsPerLine + right][0];
@@ -91,7 +96,7 @@ void PlayLayer::initHero() {
 
     int left = userInfo->enr[kEnrLeftChoice];
     int right = userInfo->enr[kEnrRightChoice];
-    if (left < 0 || left > kMaxLeftSlot || right < 0 || right > kMaxRightSlot) {
+    if (!choiceInRange(left, right)) {
         userInfo->enr[kEnrLeftChoice] = userInfo->enr[kEnrRightChoice] = 0;
         userInfo->updateENR();
     }
