@@ -143,6 +143,16 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
             return root;
         }
     }
+    if (readInLoad_.contains(resolved)) {
+        for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
+            if (it->path == resolved) {
+                SheetText kept = std::move(*it);
+                readSheets_.erase(it);
+                readSheets_.push_back(std::move(kept));
+                return readSheets_.back().root;
+            }
+        }
+    }
     FileText file = resolved.empty() ? FileText() : Files::readTextAt(resolved);
     if (!file) {
         // Read again the usual way for the usual log lines.
@@ -154,6 +164,7 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
             SheetText kept = std::move(*it);
             readSheets_.erase(it);
             readSheets_.push_back(std::move(kept));
+            markReadInLoad(resolved);
             return readSheets_.back().root;
         }
     }
@@ -170,7 +181,18 @@ void SpriteFrameCache::keep(SheetText read) {
     std::erase_if(readSheets_, [&](const SheetText& r) { return r.path == read.path; });
     if (readSheets_.size() == kKeptSheets)
         readSheets_.pop_front();
+    markReadInLoad(read.path);
     readSheets_.push_back(std::move(read));
+}
+
+void SpriteFrameCache::markReadInLoad(const std::string& path) {
+    if (loadDepth_ > 0)
+        readInLoad_.insert(path);
+}
+
+void SpriteFrameCache::endLoad() {
+    if (loadDepth_ > 0 && --loadDepth_ == 0)
+        readInLoad_.clear();
 }
 
 std::optional<SpriteFrameCache::SheetText> SpriteFrameCache::readSheetQuietly(
@@ -304,6 +326,7 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     readSheets_.clear();
+    readInLoad_.clear();
     prefetched_.clear();
     madeFrames_.clear();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SpriteFrame.h"
@@ -63,6 +64,11 @@ class SpriteFrameCache {
     // Forgets a list offered and not used since.
     void dropPrefetched(const std::string& key);
 
+    // Between these a scene is being loaded: a property list read once in the load is not read
+    // again when its sheet is added again; what its reading gave is used. Calls nest.
+    void beginLoad() { ++loadDepth_; }
+    void endLoad();
+
   private:
     // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
     // read of the same text; null (logged) when it cannot be read.
@@ -99,6 +105,9 @@ class SpriteFrameCache {
     };
     std::unordered_map<std::string, MadeFrames> madeFrames_;
     void keep(SheetText read);
+    int loadDepth_ = 0;
+    std::unordered_set<std::string> readInLoad_;  // resolved paths of lists read in this load
+    void markReadInLoad(const std::string& path);
     // By resolved path.
     std::unordered_map<std::string, Job<std::optional<SheetText>>> prefetched_;
 };

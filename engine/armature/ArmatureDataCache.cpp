@@ -1,5 +1,6 @@
 #include "engine/armature/ArmatureDataCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/SpriteFrameCache.h"
@@ -62,6 +63,10 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
         if (std::optional<std::optional<Prefetched>> done = job.take(); done && *done)
             return addPrefetched(key, file, std::move(**done));
     }
+    if (readInLoad_.contains(key)) {
+        if (const ExportJsonContent* kept = keptContent(key))
+            return addContent(key, file, *kept);
+    }
     FileText text = Files::shared().readText(key);
     if (!text) {
         log("ArmatureDataCache: cannot read %s: %s", file.c_str(), text.error.c_str());
@@ -86,6 +91,7 @@ ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std
             ReadText kept = std::move(*it);
             readTexts_.erase(it);
             readTexts_.push_back(std::move(kept));
+            markReadInLoad(key);
             return readTexts_.back().content;
         }
     }
@@ -119,7 +125,29 @@ void ArmatureDataCache::keep(ReadText read) {
     std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == read.key; });
     if (readTexts_.size() == kKeptTexts)
         readTexts_.pop_front();
+    markReadInLoad(read.key);
     readTexts_.push_back(std::move(read));
+}
+
+const ExportJsonContent* ArmatureDataCache::keptContent(const std::string& key) {
+    auto it = std::find_if(readTexts_.begin(), readTexts_.end(),
+                           [&](const ReadText& r) { return r.key == key; });
+    if (it == readTexts_.end())
+        return nullptr;
+    ReadText kept = std::move(*it);
+    readTexts_.erase(it);
+    readTexts_.push_back(std::move(kept));
+    return &readTexts_.back().content;
+}
+
+void ArmatureDataCache::markReadInLoad(const std::string& key) {
+    if (loadDepth_ > 0)
+        readInLoad_.insert(key);
+}
+
+void ArmatureDataCache::endLoad() {
+    if (loadDepth_ > 0 && --loadDepth_ == 0)
+        readInLoad_.clear();
 }
 
 bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
@@ -296,6 +324,7 @@ void ArmatureDataCache::removeAll() {
     for (const std::string& key : names)
         removeByKey(key);
     readTexts_.clear();
+    readInLoad_.clear();
     prefetched_.clear();
 }
 

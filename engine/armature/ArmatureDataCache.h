@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SpriteFrameCache.h"
@@ -53,6 +54,12 @@ class ArmatureDataCache {
     std::string prefetchArmatureFileInfo(const std::string& file);
     // Forgets a file prefetched and not added since.
     void dropPrefetched(const std::string& key);
+
+    // Between these a scene is being loaded: a file read once in the load is not read again
+    // when it is added again (characters made one after another from one file, each removing
+    // it after); what its reading gave is added. Calls nest.
+    void beginLoad() { ++loadDepth_; }
+    void endLoad();
 
     // Null when no loaded file defines the name.
     ArmatureData* armatureData(std::string_view name) const;
@@ -113,6 +120,12 @@ class ArmatureDataCache {
     static constexpr size_t kKeptTexts = 32;
     std::deque<ReadText> readTexts_;  // the most recent last
     void keep(ReadText read);
+    // The kept content of the file, made the most recent; null when none is kept.
+    const ExportJsonContent* keptContent(const std::string& key);
+
+    int loadDepth_ = 0;
+    std::unordered_set<std::string> readInLoad_;  // keys of files read in this load
+    void markReadInLoad(const std::string& key);
 
     // A file read ahead, with its sheets' lists and pictures.
     struct Prefetched {

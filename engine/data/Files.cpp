@@ -76,20 +76,27 @@ std::string errnoText(int err) {
     return std::strerror(err);
 }
 
-// Reads the whole open file; false with errno set on failure.
+// Reads the whole open file straight into `out`; false with errno set on failure. `expected`
+// (the size fstat gave) sizes the buffer, so an ordinary file takes one read and no copy; a
+// file that grows meanwhile, or one whose size is not known (a pipe), is read on until its end.
 template <class Buffer>
-bool readAll(int fd, Buffer& out) {
-    char chunk[65536];
+bool readAll(int fd, Buffer& out, size_t expected) {
+    size_t used = 0;
+    out.resize(expected + 1);
     for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (used == out.size())
+            out.resize(std::max<size_t>(out.size() * 2, 65536));
+        ssize_t n = ::read(fd, out.data() + used, out.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            out.resize(used);
             return true;
-        out.insert(out.end(), chunk, chunk + n);
+        }
+        used += static_cast<size_t>(n);
     }
 }
 
@@ -102,13 +109,15 @@ Result readFileAt(const std::string& path, Buffer Result::*field) {
         return result;
     }
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    bool known = ::fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         result.error = path + " is a directory";
         return result;
     }
+    size_t expected = known && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
     try {
-        if (!readAll(fd, result.*field)) {
+        if (!readAll(fd, result.*field, expected)) {
             result.error = "cannot read " + path + ": " + errnoText(errno);
         } else {
             result.ok = true;
@@ -173,12 +182,27 @@ Files& Files::shared() {
 
 void Files::addSearchPath(std::string path) {
     searchPaths_.push_back(absoluteDirectory(path));
+    foundInLoad_.clear();
+    existsInLoad_.clear();
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
+    foundInLoad_.clear();
+    existsInLoad_.clear();
     for (std::string& path : paths)
         addSearchPath(std::move(path));
+}
+
+void Files::beginLoad() {
+    ++loadDepth_;
+}
+
+void Files::endLoad() {
+    if (loadDepth_ > 0 && --loadDepth_ == 0) {
+        foundInLoad_.clear();
+        existsInLoad_.clear();
+    }
 }
 
 std::string Files::fullPathFor(std::string_view name) const {
@@ -186,6 +210,15 @@ std::string Files::fullPathFor(std::string_view name) const {
         return {};
     if (name.front() == '/')
         return std::string(name);
+    if (loadDepth_ == 0)
+        return searchFor(name);
+    auto found = foundInLoad_.find(std::string(name));
+    if (found == foundInLoad_.end())
+        found = foundInLoad_.emplace(std::string(name), searchFor(name)).first;
+    return found->second;
+}
+
+std::string Files::searchFor(std::string_view name) const {
     if (searchPaths_.empty()) {
         std::string candidate = joinPath(absoluteDirectory("."), name);
         return isRegularFile(candidate) ? candidate : std::string();
@@ -199,8 +232,15 @@ std::string Files::fullPathFor(std::string_view name) const {
 }
 
 bool Files::exists(std::string_view name) const {
+    if (loadDepth_ > 0) {
+        if (auto known = existsInLoad_.find(std::string(name)); known != existsInLoad_.end())
+            return known->second;
+    }
     std::string path = fullPathFor(name);
-    return !path.empty() && isRegularFile(path);
+    bool found = !path.empty() && isRegularFile(path);
+    if (loadDepth_ > 0)
+        existsInLoad_.emplace(std::string(name), found);
+    return found;
 }
 
 FileBytes Files::readBytes(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,12 @@ class Files {
     std::string fullPathFor(std::string_view name) const;
     // True when the name resolves to an existing regular file.
     bool exists(std::string_view name) const;
+
+    // Between these a scene is being loaded, and the load is taken as one moment: a name
+    // looked up (fullPathFor, exists) gives what its first lookup gave, without asking the file
+    // system again. Calls nest; changing the search paths forgets what was found.
+    void beginLoad();
+    void endLoad();
 
     // Whole-file reads; the name is resolved with fullPathFor.
     FileBytes readBytes(std::string_view name) const;
@@ -121,7 +128,12 @@ class Files {
     static std::string withPngExtension(const std::string& path);
 
   private:
+    std::string searchFor(std::string_view name) const;
+
     std::vector<std::string> searchPaths_;
+    int loadDepth_ = 0;
+    mutable std::unordered_map<std::string, std::string> foundInLoad_;  // name -> fullPathFor
+    mutable std::unordered_map<std::string, bool> existsInLoad_;
     std::string writablePath_;
     bool writableChosen_ = false;  // set once a writable directory was asked for or set
     std::string applicationName_ = "app";

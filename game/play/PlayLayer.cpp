@@ -124,20 +124,20 @@ bool PlayLayer::init() {
     if (userInfo->env[kEnvPending] != 0)
         restoreFromPendingAdvert();
 
+    // A new pool replaces the old one, which goes first: freeing what the worker threads
+    // allocated while they are allocating again would make both wait for each other.
+    if (_gHeroResetState != 0)
+        gameInfo->releaseHeroPool();
     // What the scene is about to read is read on worker threads while it is built, in the
     // order it is needed.
     eng::AssetPrefetch prefetch;
     for (const char* picture : kBackgroundPictures)
         prefetch.image(picture);
     prefetch.armatureFile("Freezer.ExportJson");
+    prefetchPool(prefetch);
 
     initBackground();
     initFreezer();
-    // A new pool replaces the old one, which goes before the new one is read: its memory is
-    // given back while nothing else is allocating.
-    if (_gHeroResetState != 0)
-        gameInfo->releaseHeroPool();
-    prefetchPool(prefetch);
     // The front character's kind is drawn later; its file is one of these.
     for (int kind = 0; kind < kMakerKinds; ++kind)
         prefetch.armatureFile(Hero::armatureFile(1, kind, 0));

@@ -84,6 +84,7 @@ class PlayLayer : public eng::Layer, public HeroScene, public PlaySceneNotificat
         int kind = -1, subKind = 0;
     };
     PoolKind poolKind(PoolLine line, int i) const;
+    // Reads ahead the files of the characters initHero is about to make.
     void prefetchPool(eng::AssetPrefetch& prefetch) const;
     int whatTypeHero();
     Hero* getFreeStuff(int type);

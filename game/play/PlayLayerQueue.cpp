@@ -79,8 +79,10 @@ PlayLayer::PoolKind PlayLayer::poolKind(PoolLine line, int i) const {
 }
 
 void PlayLayer::prefetchPool(eng::AssetPrefetch& prefetch) const {
+    // A reset replaces every pooled character; otherwise only empty slots are filled.
+    const bool replaced = _gHeroResetState != 0;
     auto want = [&](const eng::Ref<Hero>& slot, PoolKind k) {
-        if (!slot && k.kind >= 0)
+        if ((replaced || !slot) && k.kind >= 0)
             prefetch.armatureFile(Hero::armatureFile(0, k.kind, k.subKind));
     };
     for (int i = 0; i < GNGameInfo::kLineSize; ++i) {

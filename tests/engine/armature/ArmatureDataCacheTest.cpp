@@ -86,6 +86,43 @@ TEST_F(ArmatureDataCacheTest, AFileAddedAgainUnchangedIsNotParsedAgain) {
     EXPECT_NE(cache().armatureData("Other"), other.get());
 }
 
+TEST_F(ArmatureDataCacheTest, WithinALoadAFileIsReadOnce) {
+    std::string renamed = kChainExportJson;
+    renamed.replace(renamed.find("\"Chain\""), 7, "\"Other\"");
+    writeFile("odd.ExportJson", R"({"armature_data": [{"name": "Odd", "version": "new"}]})");
+    {
+        eng::AssetPrefetch load;
+        ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+        const Ref<eng::ArmatureData> first = cache().armatureData("Chain");
+        cache().removeArmatureFileInfo("chain.ExportJson");
+        // Removed as ever: its names and frames are gone until it is added again.
+        EXPECT_FALSE(cache().armatureData("Chain"));
+        EXPECT_FALSE(hasFrame("arm.png"));
+        // A change on disk during the load is not read: the file's first reading is added.
+        writeFile("chain.ExportJson", renamed);
+        writeSheet("chain0", {{"hand.png", 6, 6}});
+        ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+        EXPECT_EQ(cache().armatureData("Chain"), first.get());
+        EXPECT_FALSE(cache().armatureData("Other"));
+        EXPECT_TRUE(hasFrame("arm.png"));
+        cache().removeArmatureFileInfo("chain.ExportJson");
+        // A text with problems still logs them each time it is added.
+        for (int i = 0; i < 2; ++i) {
+            clearLog();
+            ASSERT_TRUE(cache().addArmatureFileInfo("odd.ExportJson"));
+            EXPECT_TRUE(logged("armature_data[0].version: expected a number, found string"));
+            cache().removeArmatureFileInfo("odd.ExportJson");
+        }
+    }
+    // The next load reads what is on disk now.
+    eng::AssetPrefetch load;
+    ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
+    EXPECT_FALSE(cache().armatureData("Chain"));
+    EXPECT_TRUE(cache().armatureData("Other"));
+    EXPECT_FALSE(hasFrame("arm.png"));
+    EXPECT_TRUE(hasFrame("hand.png"));
+}
+
 TEST_F(ArmatureDataCacheTest, RemovingAFileLeavesMadeArmaturesWhole) {
     ASSERT_TRUE(cache().addArmatureFileInfo("chain.ExportJson"));
     Ref<Armature> a = Armature::create("Chain");

@@ -46,6 +46,39 @@ TEST(Files, SearchPathsAreTriedInOrder) {
     EXPECT_TRUE(files.exists(dir.file("second/only.txt")));
 }
 
+TEST(Files, DuringALoadANameIsLookedUpOnce) {
+    TempDir dir;
+    dir.write("second/a.txt", "a");
+    eng::Files files;
+    files.setSearchPaths({dir.file("first"), dir.file("second")});
+    files.beginLoad();
+    EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("second/a.txt"));
+    EXPECT_FALSE(files.exists("late.txt"));
+    // What changes on disk meanwhile is not seen until the load ends, nested loads included.
+    dir.write("first/a.txt", "a in first");
+    dir.write("second/late.txt", "late");
+    files.beginLoad();
+    files.endLoad();
+    EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("second/a.txt"));
+    EXPECT_FALSE(files.exists("late.txt"));
+    files.endLoad();
+    EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("first/a.txt"));
+    EXPECT_TRUE(files.exists("late.txt"));
+
+    // New search paths are searched at once, in a load or not.
+    files.beginLoad();
+    EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("first/a.txt"));
+    files.setSearchPaths({dir.file("second")});
+    EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("second/a.txt"));
+    files.addSearchPath(dir.path());
+    EXPECT_EQ(files.fullPathFor("first/a.txt"), dir.file("first/a.txt"));
+    files.endLoad();
+    // An end without a beginning changes nothing.
+    files.endLoad();
+    std::filesystem::remove(dir.file("second/a.txt"));
+    EXPECT_EQ(files.fullPathFor("a.txt"), "");
+}
+
 TEST(Files, NormalizedPathGivesOneSpellingPerFile) {
     const std::pair<const char*, const char*> cases[] = {
         {"", ""},
@@ -84,6 +117,18 @@ TEST(Files, ReadsWholeFilesOrExplainsWhy) {
     eng::FileText text = files.readText("bin.dat");
     ASSERT_TRUE(text);
     EXPECT_EQ(text.text, binary);
+
+    // Empty files, and files larger than any buffer, come back whole.
+    std::string large(300000, 'x');
+    for (size_t i = 0; i < large.size(); i += 4093)
+        large[i] = static_cast<char>('a' + i % 26);
+    dir.write("large.txt", large);
+    dir.write("empty.txt", "");
+    EXPECT_EQ(files.readText("large.txt").text, large);
+    EXPECT_EQ(files.readBytes("large.txt").bytes.size(), large.size());
+    eng::FileText empty = files.readText("empty.txt");
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(empty.text, "");
 
     eng::FileText missing = files.readText("missing.txt");
     EXPECT_FALSE(missing);
