@@ -235,6 +235,30 @@ void BM_LoadCold_WholePack(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCold_WholePack)->Unit(benchmark::kMillisecond);
 
+// One character of the pack made from its loaded file and let go again, as a new character
+// pool does for each of its characters: bones, displays, movement tracks, rest pose and bounds.
+void BM_ArmatureCreate_Character(benchmark::State& state) {
+    SearchPaths paths({QUORVEL_DEFAULT_ASSETS});
+    emptyAssetCaches();
+    if (!ArmatureDataCache::shared().addArmatureFileInfo("char_2_3.ExportJson")) {
+        state.SkipWithError("no character file in the pack");
+        return;
+    }
+    size_t bones = 0;
+    for (auto _ : state) {
+        Ref<Armature> armature = Armature::create("char_2_3");
+        if (!armature) {
+            state.SkipWithError("cannot make the armature");
+            break;
+        }
+        bones = armature->bones().size();
+        benchmark::DoNotOptimize(armature.get());
+    }
+    emptyAssetCaches();
+    state.counters["bones"] = double(bones);
+}
+BENCHMARK(BM_ArmatureCreate_Character)->Unit(benchmark::kMicrosecond);
+
 // One character file of the pack (74 KB, mostly keys) parsed and read from memory: the ExportJson
 // reader alone, without the file system, the sheets or the caches.
 void BM_ReadExportJson_CharacterFile(benchmark::State& state) {
