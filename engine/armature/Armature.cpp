@@ -10,14 +10,15 @@ namespace {
 
 // Armatures shown inside armatures, deepest last, while they are being made: an armature that
 // shows itself, directly or further down, would never end.
-std::vector<std::string>& armaturesBeingMade() {
-    static std::vector<std::string> names;
+std::vector<std::string_view>& armaturesBeingMade() {
+    static std::vector<std::string_view> names;
     return names;
 }
 constexpr size_t kMaxNesting = 8;
 
 class MakingArmature {
   public:
+    // The name outlives the guard.
     explicit MakingArmature(const std::string& name) { armaturesBeingMade().push_back(name); }
     ~MakingArmature() { armaturesBeingMade().pop_back(); }
     MakingArmature(const MakingArmature&) = delete;
@@ -34,7 +35,7 @@ Ref<Armature> Armature::create(const std::string& name) {
 }
 
 bool Armature::initWithName(const std::string& name) {
-    std::vector<std::string>& making = armaturesBeingMade();
+    std::vector<std::string_view>& making = armaturesBeingMade();
     if (std::find(making.begin(), making.end(), name) != making.end()) {
         log("Armature: %s is shown inside itself; the inner one is left out", name.c_str());
         return false;
@@ -65,10 +66,9 @@ bool Armature::initWithName(const std::string& name) {
         for (size_t i = 0; i < boneData.size(); ++i) {
             Ref<Bone> bone = makeRef<Bone>(this, boneData[i], int(i));
             for (const DisplayData& d : boneData[i].displays) {
-                BoneDisplay display = makeBoneDisplay(d, name, boneData[i].name);
-                if (display.armature)
-                    nested_.push_back(display.armature.get());
-                bone->addDisplay(std::move(display));
+                bone->addDisplay(makeBoneDisplay(d, name, boneData[i].name));
+                if (Armature* inner = bone->displays_.back().armature.get())
+                    nested_.push_back(inner);
             }
             bones_.push_back(std::move(bone));
         }
@@ -97,6 +97,7 @@ Bone* Armature::getBone(std::string_view name) const {
 const std::vector<Bone*>& Armature::bonesInDrawOrder() const {
     if (drawOrderDirty_) {
         drawOrder_.clear();
+        drawOrder_.reserve(bones_.size());
         for (const Ref<Bone>& b : bones_)
             drawOrder_.push_back(b.get());
         std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](const Bone* a, const Bone* b) {

@@ -24,16 +24,7 @@ float wrapPhase(float p) {
 ArmatureAnimation::ArmatureAnimation(Armature* armature, Ref<AnimationData> data)
     : armature_(armature), data_(std::move(data)) {
     const ArmatureData& bones = *armature_->armatureData();
-    tracksOf_.resize(data_->movements.size());
-    for (size_t m = 0; m < data_->movements.size(); ++m) {
-        const MovementData& movement = data_->movements[m];
-        tracksOf_[m].assign(bones.bones().size(), nullptr);
-        for (const MovementBoneData& track : movement.tracks) {
-            int bone = bones.boneIndex(track.name);
-            if (bone >= 0 && !track.frames.empty())
-                tracksOf_[m][size_t(bone)] = &track;
-        }
-    }
+    tracksOf_ = data_->tracksFor(bones);
     tracks_.resize(bones.bones().size());
 }
 
@@ -60,10 +51,10 @@ float ArmatureAnimation::effectiveScale() const {
 
 void ArmatureAnimation::applyRestPose() {
     const bool absolute = armature_->armatureData()->keysAreAbsolute();
-    const std::vector<const MovementBoneData*>* first =
-        tracksOf_.empty() ? nullptr : &tracksOf_.front();
+    const MovementBoneData* const* first =
+        data_->movements.empty() ? nullptr : tracksOf_->ofMovement(0);
     for (const Ref<Bone>& bone : armature_->bones()) {
-        const MovementBoneData* track = first ? (*first)[size_t(bone->index())] : nullptr;
+        const MovementBoneData* track = first ? first[bone->index()] : nullptr;
         if (track) {
             const FrameData& key = track->frames.front();
             bone->enterKey(key, absolute);
@@ -112,11 +103,11 @@ bool ArmatureAnimation::playByIndex(int index, int durationTo, int durationTween
     blendFrames_ = again ? 0 : (durationTo >= 0 ? durationTo : m.durationTo);
     counter_ = 0;
 
-    const std::vector<const MovementBoneData*>& keysOf = tracksOf_[size_t(index)];
+    const MovementBoneData* const* keysOf = tracksOf_->ofMovement(size_t(index));
     for (const Ref<Bone>& bone : armature_->bones()) {
         Track& track = tracks_[size_t(bone->index())];
         track = Track();
-        track.keys = keysOf[size_t(bone->index())];
+        track.keys = keysOf[bone->index()];
         if (!track.keys) {
             bone->showAnimatedDisplay(-1);
             continue;

@@ -112,7 +112,7 @@ class ArmatureAnimation : public Object {
     Armature* armature_;
     Ref<AnimationData> data_;
     // For each movement, the track of each bone (by bone index).
-    std::vector<std::vector<const MovementBoneData*>> tracksOf_;
+    Ref<BoneTracks> tracksOf_;
     std::vector<Track> tracks_;
 
     const MovementData* movement_ = nullptr;

@@ -5,10 +5,10 @@
 namespace eng {
 namespace {
 
-std::string withoutExtension(const std::string& name) {
+std::string_view withoutExtension(std::string_view name) {
     size_t slash = name.rfind('/');
     size_t dot = name.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
         return name;
     return name.substr(0, dot);
 }
@@ -16,10 +16,16 @@ std::string withoutExtension(const std::string& name) {
 }  // namespace
 
 std::string DisplayData::frameName() const {
-    return withoutExtension(name) + ".png";
+    std::string_view stem = withoutExtension(name);
+    std::string frame;
+    frame.reserve(stem.size() + 4);
+    frame.append(stem).append(".png");
+    return frame;
 }
 
-std::string DisplayData::textureName() const {
+std::string_view DisplayData::textureName() const {
+    if (namesFrame())
+        return std::string_view(name).substr(0, name.size() - 4);
     return withoutExtension(name);
 }
 
@@ -32,6 +38,8 @@ bool ArmatureData::setBones(std::vector<BoneData> bones, std::vector<std::string
             problems.push_back(format("a second bone named \"%s\" is ignored", bone.name.c_str()));
             continue;
         }
+        for (DisplayData& display : bone.displays)
+            display.skinTransform_ = boneMatrix(display.skin);
         byName_.emplace(bone.name, int(bones_.size()));
         bones_.push_back(std::move(bone));
     }

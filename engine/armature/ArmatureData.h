@@ -29,8 +29,16 @@ struct DisplayData {
 
     // The sprite frame shown: the name with its last extension replaced by ".png".
     std::string frameName() const;
+    // The name itself when it is already the frame's name (it ends in ".png").
+    bool namesFrame() const { return name.ends_with(".png"); }
     // The texture data (pivot, contours) of the image: the name without its last extension.
-    std::string textureName() const;
+    std::string_view textureName() const;
+    // boneMatrix(skin), worked out once when the display's armature data takes its bones.
+    const Affine& skinTransform() const { return skinTransform_; }
+
+  private:
+    friend class ArmatureData;
+    Affine skinTransform_;
 };
 
 struct BoneData {

@@ -85,7 +85,7 @@ class Bone : public Object {
     friend class ArmatureAnimation;
 
     void setParent(Bone* parent) { parent_ = parent; }
-    void addDisplay(BoneDisplay display) { displays_.push_back(std::move(display)); }
+    void addDisplay(BoneDisplay&& display) { displays_.push_back(std::move(display)); }
     // The animation's writers.
     void setAnimatedPose(const TrackPose& pose);
     void enterKey(const FrameData& key, bool absolute);

@@ -12,7 +12,7 @@ BoneDisplay makeBoneDisplay(const DisplayData& data, const std::string& armature
     BoneDisplay d;
     d.type = data.type;
     d.data = &data;
-    d.skinTransform = boneMatrix(data.skin);
+    d.skinTransform = data.skinTransform();
     d.pictureTransform = d.skinTransform;
     if (data.type == DisplayType::Armature) {
         d.armature = Armature::create(data.name);
@@ -23,7 +23,9 @@ BoneDisplay makeBoneDisplay(const DisplayData& data, const std::string& armature
     if (data.type != DisplayType::Sprite)
         return d;
 
-    std::string frameName = data.frameName();
+    // Most names are their frame's name already: no name is built for them.
+    std::string built;
+    const std::string& frameName = data.namesFrame() ? data.name : (built = data.frameName());
     SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(frameName);
     if (!frame) {
         log("Armature %s: bone %s: no sprite frame %s", armatureName.c_str(), boneName.c_str(),

@@ -58,7 +58,28 @@ struct MovementData {
     int passFrames() const { return durationTween > 0 ? durationTween : duration; }
 };
 
+class ArmatureData;
+
+// Which track of a set of movements moves each bone of one skeleton: the bones are matched to
+// the tracks by name once, and every armature of that skeleton playing those movements shares
+// the table.
+class BoneTracks : public Object {
+  public:
+    BoneTracks(const std::vector<MovementData>& movements, const ArmatureData& skeleton);
+
+    // The track of each bone (by bone index) in movement m; null where the movement does not
+    // move the bone.
+    const MovementBoneData* const* ofMovement(size_t m) const {
+        return tracks_.data() + m * boneCount_;
+    }
+
+  private:
+    size_t boneCount_;
+    std::vector<const MovementBoneData*> tracks_;  // movement by movement
+};
+
 // All movements of one armature, in the file's order (a movement's position is its index).
+// Once an armature has been made of it, its movements are not changed any more.
 class AnimationData : public Object {
   public:
     std::string name;
@@ -67,6 +88,17 @@ class AnimationData : public Object {
     // -1 / null when there is no movement of that name.
     int movementIndex(std::string_view name) const;
     const MovementData* movement(std::string_view name) const;
+
+    // The movements' tracks matched to the skeleton's bones, made on first use for that
+    // skeleton and kept while it lives. Called on the thread that makes armatures.
+    Ref<BoneTracks> tracksFor(const ArmatureData& skeleton) const;
+
+  private:
+    struct TracksOfSkeleton {
+        WeakRef<const ArmatureData> skeleton;
+        Ref<BoneTracks> tracks;
+    };
+    mutable std::vector<TracksOfSkeleton> tracksBySkeleton_;
 };
 
 }  // namespace eng

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// Out of line and user-provided, so that making a sprite does not first zero the whole object:
+// every member has its own initial value.
+Sprite::Sprite() = default;
+
 Ref<Sprite> Sprite::create() {
     return createWithInit<Sprite>();
 }

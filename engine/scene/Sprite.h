@@ -17,6 +17,8 @@ namespace eng {
 // node's full transform.
 class Sprite : public Node {
   public:
+    Sprite();
+
     // A sprite without a picture (draws nothing until it gets one).
     static Ref<Sprite> create();
     // The whole picture file, through the texture cache; null (logged) when it cannot be read.
