@@ -245,3 +245,55 @@ TEST_F(ArmaturePoseTest, DelayedLoopingTrackLagsByItsFractionOfAPass) {
 }
 
 }  // namespace
+
+// One animation played on two skeletons of the same name whose bones are listed in different
+// orders: each armature finds each bone's keys by the bone's name, however often armatures of
+// either skeleton are made, in whichever order.
+TEST_F(ArmaturePoseTest, OneAnimationOnTwoSkeletonsMovesEachBoneByName) {
+    writeSheet("pair0", {{"dot.png", 2, 2}});
+    auto skeleton = [](const std::string& first, const std::string& second) {
+        auto bone = [](const std::string& name) {
+            return R"({"name": ")" + name +
+                   R"(", "display_data": [{"name": "dot.png", "displayType": 0}]})";
+        };
+        return R"({"name": "Pair", "version": 1.6, "bone_data": [)" + bone(first) + ", " +
+               bone(second) + "]}";
+    };
+    auto key = [](const std::string& bone, int x) {
+        return R"({"name": ")" + bone + R"(", "frame_data": [{"fi": 0, "x": )" + std::to_string(x) +
+               "}]}";
+    };
+    // The swapped skeleton has no animation: it takes the other file's.
+    writeFile("swapped.ExportJson", R"({"armature_data": [)" + skeleton("b", "a") +
+                                        R"(], "config_file_path": ["pair0.plist"]})");
+    writeFile("pair.ExportJson",
+              R"({"armature_data": [)" + skeleton("a", "b") +
+                  R"(], "animation_data": [{"name": "Pair", "mov_data": [{"name": "m", "dr": 2,)"
+                  R"( "lp": false, "mov_bone_data": [)" +
+                  key("a", 5) + ", " + key("b", -7) +
+                  R"(]}]}], "config_file_path": ["pair0.plist"]})");
+    eng::ArmatureDataCache& cache = eng::ArmatureDataCache::shared();
+    ASSERT_TRUE(cache.addArmatureFileInfo("swapped.ExportJson"));
+    ASSERT_TRUE(cache.addArmatureFileInfo("pair.ExportJson"));
+
+    auto expectKeys = [](const Armature& a, const char* skeletonFirst) {
+        SCOPED_TRACE(skeletonFirst);
+        ASSERT_EQ(a.bones().front()->name(), skeletonFirst);
+        EXPECT_EQ(a.getBone("a")->animatedValues().x, 5);
+        EXPECT_EQ(a.getBone("b")->animatedValues().x, -7);
+    };
+    std::vector<Ref<Armature>> made;
+    for (int i = 0; i < 2; ++i) {
+        made.push_back(Armature::create("Pair"));
+        ASSERT_TRUE(made.back());
+        expectKeys(*made.back(), "b");
+    }
+    cache.removeArmatureFileInfo("swapped.ExportJson");
+    for (int i = 0; i < 2; ++i) {
+        made.push_back(Armature::create("Pair"));
+        ASSERT_TRUE(made.back());
+        expectKeys(*made.back(), "a");
+    }
+    ASSERT_TRUE(made.front()->getAnimation()->play("m"));
+    expectKeys(*made.front(), "b");
+}
