@@ -27,6 +27,10 @@ class MakingArmature {
 
 }  // namespace
 
+// User-provided, so that making an armature does not first zero the whole object: every member
+// has its own initial value.
+Armature::Armature() = default;
+
 Ref<Armature> Armature::create(const std::string& name) {
     Ref<Armature> armature = makeRef<Armature>();
     if (!armature->initWithName(name))
@@ -63,15 +67,25 @@ bool Armature::initWithName(const std::string& name) {
         MakingArmature guard(name);
         const std::vector<BoneData>& boneData = data_->bones();
         bones_.reserve(boneData.size());
+        size_t displays = 0;
+        for (const BoneData& b : boneData)
+            displays += b.displays.size();
+        displays_.reserve(displays);
         for (size_t i = 0; i < boneData.size(); ++i) {
-            Ref<Bone> bone = makeRef<Bone>(this, boneData[i], int(i));
+            bones_.push_back(makeRef<Bone>(this, boneData[i], int(i)));
             for (const DisplayData& d : boneData[i].displays) {
-                bone->addDisplay(makeBoneDisplay(d, name, boneData[i].name));
-                if (Armature* inner = bone->displays_.back().armature.get())
+                displays_.push_back(makeBoneDisplay(d, name, boneData[i].name));
+                if (Armature* inner = displays_.back().armature.get())
                     nested_.push_back(inner);
             }
-            bones_.push_back(std::move(bone));
         }
+    }
+    // The list is whole: its elements stay where they are from here on.
+    BoneDisplay* next = displays_.data();
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        size_t count = data_->bones()[i].displays.size();
+        bones_[i]->setDisplays({next, count});
+        next += count;
     }
     for (size_t i = 0; i < bones_.size(); ++i) {
         int parent = data_->bones()[i].parent;

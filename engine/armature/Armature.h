@@ -24,6 +24,8 @@ class QuadBatch;
 // that origin.
 class Armature : public Node {
   public:
+    Armature();
+
     // Null, with a log line, when no loaded file defines the armature.
     static Ref<Armature> create(const std::string& name);
     bool initWithName(const std::string& name);
@@ -68,6 +70,8 @@ class Armature : public Node {
     Ref<ArmatureData> data_;
     Ref<ArmatureAnimation> animation_;
     std::vector<Ref<Bone>> bones_;
+    // Every bone's displays, bone after bone, in the file's order.
+    std::vector<BoneDisplay> displays_;
     // Armatures the bones show (owned by the bones' displays).
     std::vector<Armature*> nested_;
     // The box the node's content currently stands for, in armature space.

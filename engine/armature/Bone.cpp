@@ -8,9 +8,7 @@
 namespace eng {
 
 Bone::Bone(Armature* armature, const BoneData& data, int index)
-    : armature_(armature), data_(&data), index_(index), z_(data.z) {
-    displays_.reserve(data.displays.size());
-}
+    : armature_(armature), data_(&data), index_(index), z_(data.z) {}
 
 void Bone::changeDisplayWithIndex(int index, bool force) {
     if (index < -1 || index >= int(displays_.size())) {

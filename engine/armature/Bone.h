@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "engine/armature/ArmatureData.h"
 #include "engine/armature/BoneDisplay.h"
@@ -17,7 +17,8 @@ class Armature;
 struct FrameData;
 
 // One bone of an armature: its setup values, the displays it can show, and its pose. The
-// armature owns its bones; a bone knows its armature and its parent bone by plain pointers.
+// armature owns its bones and their displays; a bone knows its armature and its parent bone by
+// plain pointers.
 //
 // The pose: the animation sets the bone's values (relative to the setup pose), the armature
 // turns them into the bone-to-armature transform, parents first. That transform may also be
@@ -36,7 +37,7 @@ class Bone : public Object {
     Bone* parentBone() const { return parent_; }
 
     // Displays.
-    const std::vector<BoneDisplay>& displays() const { return displays_; }
+    std::span<const BoneDisplay> displays() const { return displays_; }
     size_t displayCount() const { return displays_.size(); }
     // The display shown, -1 when hidden.
     int displayIndex() const { return displayIndex_; }
@@ -85,7 +86,8 @@ class Bone : public Object {
     friend class ArmatureAnimation;
 
     void setParent(Bone* parent) { parent_ = parent; }
-    void addDisplay(BoneDisplay&& display) { displays_.push_back(std::move(display)); }
+    // The bone's displays, in the armature's list of all displays.
+    void setDisplays(std::span<BoneDisplay> displays) { displays_ = displays; }
     // The animation's writers.
     void setAnimatedPose(const TrackPose& pose);
     void enterKey(const FrameData& key, bool absolute);
@@ -100,7 +102,7 @@ class Bone : public Object {
     int index_;
     Bone* parent_ = nullptr;
 
-    std::vector<BoneDisplay> displays_;
+    std::span<BoneDisplay> displays_;
     int displayIndex_ = -1;
     bool displayForced_ = false;
     bool visible_ = true;
