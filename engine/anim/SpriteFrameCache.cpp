@@ -101,6 +101,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         if (m.root == read && m.texture.get() == texture &&
             m.textureVersion == texture->version() && m.plist == plist) {
             std::vector<Added>& added = sheets_[key];
+            added.reserve(m.attempts.size());
             for (const Added& a : m.attempts) {
                 if (insert(a.name, a.frame, plist))
                     added.push_back(a);
@@ -255,8 +256,12 @@ bool SpriteFrameCache::addFrames(const Value& root, Texture& texture, const std:
         log("SpriteFrameCache: %s has unknown format %d; reading by its keys", plist.c_str(),
             format);
 
+    const ValueDict& frames = *root.get("frames").getIfDict();
     std::vector<Added>& added = sheets_[key];
-    for (const auto& [name, entry] : *root.get("frames").getIfDict()) {
+    added.reserve(added.size() + frames.size());
+    if (attempts)
+        attempts->reserve(attempts->size() + frames.size());
+    for (const auto& [name, entry] : frames) {
         const FrameLabel where{name, plist};
         std::optional<SheetFrame> frame = readSheetFrame(entry, format, where);
         if (!frame)

@@ -41,6 +41,8 @@ std::string ArmatureDataCache::keyFor(const std::string& file) const {
     std::string path = Files::shared().fullPathFor(file);
     if (path.empty())
         return {};
+    if (path.front() == '/')
+        return Files::normalizedPath(path);
     std::error_code ec;
     std::filesystem::path abs = std::filesystem::absolute(path, ec);
     return Files::normalizedPath(ec ? path : abs.string());
@@ -162,13 +164,14 @@ bool ArmatureDataCache::addContent(const std::string& key, const std::string& fi
         return false;
 
     LoadedFile& loaded = files_[key];
+    loaded.id = ++lastFileId_;
     keysByName_[file] = key;
     for (Ref<ArmatureData>& a : content.armatures)
-        add(armatures_, key, std::move(a), loaded.armatures, "armature", file);
+        add(armatures_, loaded.id, std::move(a), loaded.armatures, "armature", file);
     for (Ref<AnimationData>& a : content.animations)
-        add(animations_, key, std::move(a), loaded.animations, "animation", file);
+        add(animations_, loaded.id, std::move(a), loaded.animations, "animation", file);
     for (Ref<TextureData>& t : content.textures)
-        add(textures_, key, std::move(t), loaded.textures, "texture", file);
+        add(textures_, loaded.id, std::move(t), loaded.textures, "texture", file);
     // Sheets are named relative to the armature file's own folder.
     std::string folder = Files::directoryOf(key);
     for (const ExportJsonSheet& sheet : content.sheets) {
@@ -181,12 +184,12 @@ bool ArmatureDataCache::addContent(const std::string& key, const std::string& fi
 }
 
 template <class T>
-void ArmatureDataCache::add(Table<T>& table, const std::string& fileKey, Ref<T> data,
+void ArmatureDataCache::add(Table<T>& table, uint64_t fileId, Ref<T> data,
                             std::vector<std::string>& names, const char* what,
                             const std::string& file) {
     std::vector<Entry<T>>& entries = table[data->name];
     for (const Entry<T>& e : entries) {
-        if (e.file == fileKey) {
+        if (e.file == fileId) {
             log("ArmatureDataCache: %s defines the %s %s twice; the first is used", file.c_str(),
                 what, data->name.c_str());
             return;
@@ -197,17 +200,17 @@ void ArmatureDataCache::add(Table<T>& table, const std::string& fileKey, Ref<T> 
             file.c_str(), what, data->name.c_str());
     }
     names.push_back(data->name);
-    entries.push_back({fileKey, std::move(data)});
+    entries.push_back({fileId, std::move(data)});
 }
 
 template <class T>
-void ArmatureDataCache::remove(Table<T>& table, const std::string& fileKey,
+void ArmatureDataCache::remove(Table<T>& table, uint64_t fileId,
                                const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         auto it = table.find(name);
         if (it == table.end())
             continue;
-        std::erase_if(it->second, [&](const Entry<T>& e) { return e.file == fileKey; });
+        std::erase_if(it->second, [&](const Entry<T>& e) { return e.file == fileId; });
         if (it->second.empty())
             table.erase(it);
     }
@@ -250,9 +253,9 @@ void ArmatureDataCache::removeByKey(const std::string& key) {
     LoadedFile loaded = std::move(it->second);
     files_.erase(it);
     std::erase_if(keysByName_, [&](const auto& entry) { return entry.second == key; });
-    remove(armatures_, key, loaded.armatures);
-    remove(animations_, key, loaded.animations);
-    remove(textures_, key, loaded.textures);
+    remove(armatures_, loaded.id, loaded.armatures);
+    remove(animations_, loaded.id, loaded.animations);
+    remove(textures_, loaded.id, loaded.textures);
     for (const std::string& plist : loaded.sheets)
         releaseSheet(plist);
 }

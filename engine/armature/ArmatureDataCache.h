@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -72,13 +73,14 @@ class ArmatureDataCache {
   private:
     template <class T>
     struct Entry {
-        std::string file;  // key of the file that defined it
+        uint64_t file;  // id of the loaded file that defined it
         Ref<T> data;
     };
     template <class T>
     using Table = NameIndex<std::vector<Entry<T>>>;
 
     struct LoadedFile {
+        uint64_t id = 0;  // unique while the cache lives
         std::vector<std::string> armatures, animations, textures;
         std::vector<std::string> sheets;  // resolved property-list paths
     };
@@ -86,11 +88,10 @@ class ArmatureDataCache {
     // The key of a file name: its resolved, normalised path; empty when it cannot be found.
     std::string keyFor(const std::string& file) const;
     template <class T>
-    void add(Table<T>& table, const std::string& fileKey, Ref<T> data,
-             std::vector<std::string>& names, const char* what, const std::string& file);
+    void add(Table<T>& table, uint64_t fileId, Ref<T> data, std::vector<std::string>& names,
+             const char* what, const std::string& file);
     template <class T>
-    static void remove(Table<T>& table, const std::string& fileKey,
-                       const std::vector<std::string>& names);
+    static void remove(Table<T>& table, uint64_t fileId, const std::vector<std::string>& names);
     bool addContent(const std::string& key, const std::string& file, std::string_view text);
     bool addContent(const std::string& key, const std::string& file, ExportJsonContent content);
     struct PartsAhead;
@@ -104,6 +105,7 @@ class ArmatureDataCache {
     void releaseSheet(const std::string& plist);
 
     std::unordered_map<std::string, LoadedFile> files_;
+    uint64_t lastFileId_ = 0;
     // The name each file was added under, so it can be removed by that name even if it has
     // since disappeared from the search paths.
     std::unordered_map<std::string, std::string> keysByName_;
