@@ -32,6 +32,11 @@ constexpr int kBonesEach = 20;
 class GeneratedFiles {
   public:
     GeneratedFiles() {
+        // The caches the destructor empties are made first, so they are destroyed after it at
+        // exit (statics go in the reverse order of their making).
+        ArmatureDataCache::shared();
+        SpriteFrameCache::shared();
+        TextureCache::shared();
         std::string tmpl = (std::filesystem::temp_directory_path() / "armature-bench-XXXXXX");
         if (::mkdtemp(tmpl.data()))
             folder_ = tmpl;
