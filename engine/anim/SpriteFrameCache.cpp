@@ -165,7 +165,7 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
             SheetText kept = std::move(*it);
             readSheets_.erase(it);
             readSheets_.push_back(std::move(kept));
-            markReadInLoad(resolved);
+            readInLoad_.mark(resolved);
             return readSheets_.back().root;
         }
     }
@@ -182,18 +182,8 @@ void SpriteFrameCache::keep(SheetText read) {
     std::erase_if(readSheets_, [&](const SheetText& r) { return r.path == read.path; });
     if (readSheets_.size() == kKeptSheets)
         readSheets_.pop_front();
-    markReadInLoad(read.path);
+    readInLoad_.mark(read.path);
     readSheets_.push_back(std::move(read));
-}
-
-void SpriteFrameCache::markReadInLoad(const std::string& path) {
-    if (loadDepth_ > 0)
-        readInLoad_.insert(path);
-}
-
-void SpriteFrameCache::endLoad() {
-    if (loadDepth_ > 0 && --loadDepth_ == 0)
-        readInLoad_.clear();
 }
 
 std::optional<SpriteFrameCache::SheetText> SpriteFrameCache::readSheetQuietly(
@@ -331,7 +321,7 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     readSheets_.clear();
-    readInLoad_.clear();
+    readInLoad_.forget();
     prefetched_.clear();
     madeFrames_.clear();
 }

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SpriteFrame.h"
 #include "engine/base/WorkerPool.h"
+#include "engine/data/ReadInLoad.h"
 #include "engine/data/Value.h"
 
 namespace eng {
@@ -66,8 +66,8 @@ class SpriteFrameCache {
 
     // Between these a scene is being loaded: a property list read once in the load is not read
     // again when its sheet is added again; what its reading gave is used. Calls nest.
-    void beginLoad() { ++loadDepth_; }
-    void endLoad();
+    void beginLoad() { readInLoad_.begin(); }
+    void endLoad() { readInLoad_.end(); }
 
   private:
     // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
@@ -105,9 +105,7 @@ class SpriteFrameCache {
     };
     std::unordered_map<std::string, MadeFrames> madeFrames_;
     void keep(SheetText read);
-    int loadDepth_ = 0;
-    std::unordered_set<std::string> readInLoad_;  // resolved paths of lists read in this load
-    void markReadInLoad(const std::string& path);
+    ReadInLoad readInLoad_;  // by resolved path
     // By resolved path.
     std::unordered_map<std::string, Job<std::optional<SheetText>>> prefetched_;
 };

@@ -93,7 +93,7 @@ ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std
             ReadText kept = std::move(*it);
             readTexts_.erase(it);
             readTexts_.push_back(std::move(kept));
-            markReadInLoad(key);
+            readInLoad_.mark(key);
             return readTexts_.back().content;
         }
     }
@@ -127,7 +127,7 @@ void ArmatureDataCache::keep(ReadText read) {
     std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == read.key; });
     if (readTexts_.size() == kKeptTexts)
         readTexts_.pop_front();
-    markReadInLoad(read.key);
+    readInLoad_.mark(read.key);
     readTexts_.push_back(std::move(read));
 }
 
@@ -140,16 +140,6 @@ const ExportJsonContent* ArmatureDataCache::keptContent(const std::string& key) 
     readTexts_.erase(it);
     readTexts_.push_back(std::move(kept));
     return &readTexts_.back().content;
-}
-
-void ArmatureDataCache::markReadInLoad(const std::string& key) {
-    if (loadDepth_ > 0)
-        readInLoad_.insert(key);
-}
-
-void ArmatureDataCache::endLoad() {
-    if (loadDepth_ > 0 && --loadDepth_ == 0)
-        readInLoad_.clear();
 }
 
 bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
@@ -327,7 +317,7 @@ void ArmatureDataCache::removeAll() {
     for (const std::string& key : names)
         removeByKey(key);
     readTexts_.clear();
-    readInLoad_.clear();
+    readInLoad_.forget();
     prefetched_.clear();
 }
 

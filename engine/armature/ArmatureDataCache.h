@@ -4,7 +4,6 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/anim/SpriteFrameCache.h"
@@ -15,6 +14,7 @@
 #include "engine/armature/NameIndex.h"
 #include "engine/armature/TextureData.h"
 #include "engine/base/WorkerPool.h"
+#include "engine/data/ReadInLoad.h"
 
 namespace eng {
 
@@ -59,8 +59,8 @@ class ArmatureDataCache {
     // Between these a scene is being loaded: a file read once in the load is not read again
     // when it is added again (characters made one after another from one file, each removing
     // it after); what its reading gave is added. Calls nest.
-    void beginLoad() { ++loadDepth_; }
-    void endLoad();
+    void beginLoad() { readInLoad_.begin(); }
+    void endLoad() { readInLoad_.end(); }
 
     // Null when no loaded file defines the name.
     ArmatureData* armatureData(std::string_view name) const;
@@ -125,9 +125,7 @@ class ArmatureDataCache {
     // The kept content of the file, made the most recent; null when none is kept.
     const ExportJsonContent* keptContent(const std::string& key);
 
-    int loadDepth_ = 0;
-    std::unordered_set<std::string> readInLoad_;  // keys of files read in this load
-    void markReadInLoad(const std::string& key);
+    ReadInLoad readInLoad_;  // by key
 
     // A file read ahead, with its sheets' lists and pictures.
     struct Prefetched {
