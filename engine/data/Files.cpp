@@ -232,13 +232,16 @@ std::string Files::searchFor(std::string_view name) const {
 }
 
 bool Files::exists(std::string_view name) const {
-    if (loadDepth_ > 0) {
+    // Only names found through the search paths are remembered during a load: an absolute path
+    // may be one of the program's own files, written meanwhile.
+    const bool searched = loadDepth_ > 0 && !name.empty() && name.front() != '/';
+    if (searched) {
         if (auto known = existsInLoad_.find(std::string(name)); known != existsInLoad_.end())
             return known->second;
     }
     std::string path = fullPathFor(name);
     bool found = !path.empty() && isRegularFile(path);
-    if (loadDepth_ > 0)
+    if (searched)
         existsInLoad_.emplace(std::string(name), found);
     return found;
 }

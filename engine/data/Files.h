@@ -64,8 +64,9 @@ class Files {
     bool exists(std::string_view name) const;
 
     // Between these a scene is being loaded, and the load is taken as one moment: a name
-    // looked up (fullPathFor, exists) gives what its first lookup gave, without asking the file
-    // system again. Calls nest; changing the search paths forgets what was found.
+    // looked up in the search paths (fullPathFor, exists) gives what its first lookup gave,
+    // without asking the file system again; absolute paths are always looked at. Calls nest;
+    // changing the search paths forgets what was found.
     void beginLoad();
     void endLoad();
 

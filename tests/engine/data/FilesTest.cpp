@@ -54,9 +54,13 @@ TEST(Files, DuringALoadANameIsLookedUpOnce) {
     files.beginLoad();
     EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("second/a.txt"));
     EXPECT_FALSE(files.exists("late.txt"));
-    // What changes on disk meanwhile is not seen until the load ends, nested loads included.
+    EXPECT_FALSE(files.exists(dir.file("own.txt")));
+    // What changes on disk meanwhile is not seen until the load ends, nested loads included;
+    // an absolute path is looked at each time.
     dir.write("first/a.txt", "a in first");
     dir.write("second/late.txt", "late");
+    dir.write("own.txt", "written during the load");
+    EXPECT_TRUE(files.exists(dir.file("own.txt")));
     files.beginLoad();
     files.endLoad();
     EXPECT_EQ(files.fullPathFor("a.txt"), dir.file("second/a.txt"));
