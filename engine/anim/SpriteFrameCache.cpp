@@ -140,50 +140,27 @@ std::shared_ptr<const Value> SpriteFrameCache::readSheet(const std::string& path
         // Read moments ago, while this load was under way.
         if (std::optional<std::optional<SheetText>> done = job.take(); done && *done) {
             std::shared_ptr<const Value> root = (*done)->root;
-            keep(std::move(**done));
+            readSheets_.keep(std::move(**done));
             return root;
         }
     }
-    if (readInLoad_.contains(resolved)) {
-        for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
-            if (it->path == resolved) {
-                SheetText kept = std::move(*it);
-                readSheets_.erase(it);
-                readSheets_.push_back(std::move(kept));
-                return readSheets_.back().root;
-            }
-        }
-    }
+    if (const SheetText* kept = readSheets_.findReadInLoad(resolved))
+        return kept->root;
     FileText file = resolved.empty() ? FileText() : Files::readTextAt(resolved);
     if (!file) {
         // Read again the usual way for the usual log lines.
         PlistReadResult read = readPlistFile(path);
         return read ? std::make_shared<const Value>(std::move(*read.value)) : nullptr;
     }
-    for (auto it = readSheets_.begin(); it != readSheets_.end(); ++it) {
-        if (it->path == resolved && it->text == file.text) {
-            SheetText kept = std::move(*it);
-            readSheets_.erase(it);
-            readSheets_.push_back(std::move(kept));
-            readInLoad_.mark(resolved);
-            return readSheets_.back().root;
-        }
-    }
+    if (const SheetText* kept = readSheets_.findSame(resolved, file.text))
+        return kept->root;
     PlistReadResult read = readPlist(file.text, resolved);
     if (!read)
         return nullptr;
     auto root = std::make_shared<const Value>(std::move(*read.value));
     if (read.warnings.empty())
-        keep({std::move(resolved), std::move(file.text), root});
+        readSheets_.keep({std::move(resolved), std::move(file.text), root});
     return root;
-}
-
-void SpriteFrameCache::keep(SheetText read) {
-    std::erase_if(readSheets_, [&](const SheetText& r) { return r.path == read.path; });
-    if (readSheets_.size() == kKeptSheets)
-        readSheets_.pop_front();
-    readInLoad_.mark(read.path);
-    readSheets_.push_back(std::move(read));
 }
 
 std::optional<SpriteFrameCache::SheetText> SpriteFrameCache::readSheetQuietly(
@@ -321,7 +298,6 @@ void SpriteFrameCache::removeAllSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     readSheets_.clear();
-    readInLoad_.forget();
     prefetched_.clear();
     madeFrames_.clear();
 }

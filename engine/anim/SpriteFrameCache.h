@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +8,7 @@
 
 #include "engine/anim/SpriteFrame.h"
 #include "engine/base/WorkerPool.h"
-#include "engine/data/ReadInLoad.h"
+#include "engine/data/RecentReads.h"
 #include "engine/data/Value.h"
 
 namespace eng {
@@ -66,8 +65,8 @@ class SpriteFrameCache {
 
     // Between these a scene is being loaded: a property list read once in the load is not read
     // again when its sheet is added again; what its reading gave is used. Calls nest.
-    void beginLoad() { readInLoad_.begin(); }
-    void endLoad() { readInLoad_.end(); }
+    void beginLoad() { readSheets_.beginLoad(); }
+    void endLoad() { readSheets_.endLoad(); }
 
   private:
     // The root of the sheet's property list at `path` (resolved), read, or kept from an earlier
@@ -90,8 +89,7 @@ class SpriteFrameCache {
     // What the last few sheets read gave, so a sheet loaded again (characters made one after
     // another from one file, each removing its file after) is not parsed again. Only reads
     // that logged nothing are kept, so a damaged sheet logs its lines each time.
-    static constexpr size_t kKeptSheets = 32;
-    std::deque<SheetText> readSheets_;  // the most recent last
+    RecentReads<SheetText, &SheetText::path> readSheets_;
     // The frames last made from a kept sheet's list on its picture, by sheet key, so the sheet
     // loaded again unchanged (same list, same picture) takes them again instead of reading its
     // frames anew. Only frames whose making logged nothing are kept; kept frames hold their
@@ -104,8 +102,6 @@ class SpriteFrameCache {
         std::vector<Added> attempts;
     };
     std::unordered_map<std::string, MadeFrames> madeFrames_;
-    void keep(SheetText read);
-    ReadInLoad readInLoad_;  // by resolved path
     // By resolved path.
     std::unordered_map<std::string, Job<std::optional<SheetText>>> prefetched_;
 };

@@ -1,7 +1,6 @@
 #include "engine/armature/ArmatureDataCache.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/anim/SpriteFrameCache.h"
 #include "engine/anim/TextureCache.h"
@@ -38,14 +37,8 @@ ArmatureDataCache& ArmatureDataCache::shared() {
 }
 
 std::string ArmatureDataCache::keyFor(const std::string& file) const {
-    std::string path = Files::shared().fullPathFor(file);
-    if (path.empty())
-        return {};
-    if (path.front() == '/')
-        return Files::normalizedPath(path);
-    std::error_code ec;
-    std::filesystem::path abs = std::filesystem::absolute(path, ec);
-    return Files::normalizedPath(ec ? path : abs.string());
+    // Resolved paths are absolute: only their spelling is made one.
+    return Files::normalizedPath(Files::shared().fullPathFor(file));
 }
 
 bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
@@ -65,10 +58,8 @@ bool ArmatureDataCache::addArmatureFileInfo(const std::string& file) {
         if (std::optional<std::optional<Prefetched>> done = job.take(); done && *done)
             return addPrefetched(key, file, std::move(**done));
     }
-    if (readInLoad_.contains(key)) {
-        if (const ExportJsonContent* kept = keptContent(key))
-            return addContent(key, file, *kept);
-    }
+    if (const ReadText* kept = readTexts_.findReadInLoad(key))
+        return addContent(key, file, kept->content);
     FileText text = Files::shared().readText(key);
     if (!text) {
         log("ArmatureDataCache: cannot read %s: %s", file.c_str(), text.error.c_str());
@@ -88,19 +79,12 @@ bool ArmatureDataCache::addArmatureText(const std::string& file, std::string_vie
 
 ExportJsonContent ArmatureDataCache::contentOf(const std::string& key, const std::string& file,
                                                std::string_view text, PartsAhead& ahead) {
-    for (auto it = readTexts_.begin(); it != readTexts_.end(); ++it) {
-        if (it->key == key && it->text == text) {
-            ReadText kept = std::move(*it);
-            readTexts_.erase(it);
-            readTexts_.push_back(std::move(kept));
-            readInLoad_.mark(key);
-            return readTexts_.back().content;
-        }
-    }
+    if (const ReadText* kept = readTexts_.findSame(key, text))
+        return kept->content;
     readSheetsAhead(key, text, ahead);
     ExportJsonContent content = readExportJson(text, file);
     if (content.quiet)
-        keep({key, std::string(text), content});
+        readTexts_.keep({key, std::string(text), content});
     return content;
 }
 
@@ -121,25 +105,6 @@ void ArmatureDataCache::readSheetsAhead(const std::string& key, std::string_view
         ahead.sheets.push_back(SpriteFrameCache::shared().prefetchSheet(files.plist));
         ahead.pictures.push_back(TextureCache::shared().prefetchImage(files.image));
     }
-}
-
-void ArmatureDataCache::keep(ReadText read) {
-    std::erase_if(readTexts_, [&](const ReadText& r) { return r.key == read.key; });
-    if (readTexts_.size() == kKeptTexts)
-        readTexts_.pop_front();
-    readInLoad_.mark(read.key);
-    readTexts_.push_back(std::move(read));
-}
-
-const ExportJsonContent* ArmatureDataCache::keptContent(const std::string& key) {
-    auto it = std::find_if(readTexts_.begin(), readTexts_.end(),
-                           [&](const ReadText& r) { return r.key == key; });
-    if (it == readTexts_.end())
-        return nullptr;
-    ReadText kept = std::move(*it);
-    readTexts_.erase(it);
-    readTexts_.push_back(std::move(kept));
-    return &readTexts_.back().content;
 }
 
 bool ArmatureDataCache::addContent(const std::string& key, const std::string& file,
@@ -289,18 +254,15 @@ bool ArmatureDataCache::addPrefetched(const std::string& key, const std::string&
         offered.sheets.push_back(SpriteFrameCache::shared().offerSheet(std::move(sheet)));
     for (auto& [path, picture] : read.pictures)
         offered.pictures.push_back(TextureCache::shared().offerDecoded(path, std::move(picture)));
-    keep({key, std::move(read.text), read.content});
+    readTexts_.keep({key, std::move(read.text), read.content});
     return addContent(key, file, std::move(read.content));
 }
 
 std::string ArmatureDataCache::prefetchArmatureFileInfo(const std::string& file) {
     std::string key = keyFor(file);
-    if (key.empty() || files_.contains(key) || prefetched_.contains(key))
+    if (key.empty() || files_.contains(key) || prefetched_.contains(key) ||
+        readTexts_.contains(key))
         return {};
-    for (const ReadText& kept : readTexts_) {
-        if (kept.key == key)
-            return {};
-    }
     prefetched_.emplace(
         key, Job<std::optional<Prefetched>>::start([key, file] { return readQuietly(key, file); }));
     return key;
@@ -317,7 +279,6 @@ void ArmatureDataCache::removeAll() {
     for (const std::string& key : names)
         removeByKey(key);
     readTexts_.clear();
-    readInLoad_.forget();
     prefetched_.clear();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,7 +13,7 @@
 #include "engine/armature/NameIndex.h"
 #include "engine/armature/TextureData.h"
 #include "engine/base/WorkerPool.h"
-#include "engine/data/ReadInLoad.h"
+#include "engine/data/RecentReads.h"
 
 namespace eng {
 
@@ -59,8 +58,8 @@ class ArmatureDataCache {
     // Between these a scene is being loaded: a file read once in the load is not read again
     // when it is added again (characters made one after another from one file, each removing
     // it after); what its reading gave is added. Calls nest.
-    void beginLoad() { readInLoad_.begin(); }
-    void endLoad() { readInLoad_.end(); }
+    void beginLoad() { readTexts_.beginLoad(); }
+    void endLoad() { readTexts_.endLoad(); }
 
     // Null when no loaded file defines the name.
     ArmatureData* armatureData(std::string_view name) const;
@@ -119,13 +118,7 @@ class ArmatureDataCache {
         std::string key, text;
         ExportJsonContent content;
     };
-    static constexpr size_t kKeptTexts = 32;
-    std::deque<ReadText> readTexts_;  // the most recent last
-    void keep(ReadText read);
-    // The kept content of the file, made the most recent; null when none is kept.
-    const ExportJsonContent* keptContent(const std::string& key);
-
-    ReadInLoad readInLoad_;  // by key
+    RecentReads<ReadText, &ReadText::key> readTexts_;
 
     // A file read ahead, with its sheets' lists and pictures.
     struct Prefetched {

@@ -183,13 +183,11 @@ Files& Files::shared() {
 void Files::addSearchPath(std::string path) {
     searchPaths_.push_back(absoluteDirectory(path));
     foundInLoad_.clear();
-    existsInLoad_.clear();
 }
 
 void Files::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
     foundInLoad_.clear();
-    existsInLoad_.clear();
     for (std::string& path : paths)
         addSearchPath(std::move(path));
 }
@@ -201,7 +199,6 @@ void Files::beginLoad() {
 void Files::endLoad() {
     if (loadDepth_ > 0 && --loadDepth_ == 0) {
         foundInLoad_.clear();
-        existsInLoad_.clear();
     }
 }
 
@@ -232,18 +229,12 @@ std::string Files::searchFor(std::string_view name) const {
 }
 
 bool Files::exists(std::string_view name) const {
-    // Only names found through the search paths are remembered during a load: an absolute path
-    // may be one of the program's own files, written meanwhile.
-    const bool searched = loadDepth_ > 0 && !name.empty() && name.front() != '/';
-    if (searched) {
-        if (auto known = existsInLoad_.find(std::string(name)); known != existsInLoad_.end())
-            return known->second;
-    }
-    std::string path = fullPathFor(name);
-    bool found = !path.empty() && isRegularFile(path);
-    if (searched)
-        existsInLoad_.emplace(std::string(name), found);
-    return found;
+    if (name.empty())
+        return false;
+    // A name looked up in the search paths is only ever found as a regular file.
+    if (name.front() != '/')
+        return !fullPathFor(name).empty();
+    return isRegularFile(std::string(name));
 }
 
 FileBytes Files::readBytes(std::string_view name) const {

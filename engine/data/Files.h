@@ -134,7 +134,6 @@ class Files {
     std::vector<std::string> searchPaths_;
     int loadDepth_ = 0;
     mutable std::unordered_map<std::string, std::string> foundInLoad_;  // name -> fullPathFor
-    mutable std::unordered_map<std::string, bool> existsInLoad_;
     std::string writablePath_;
     bool writableChosen_ = false;  // set once a writable directory was asked for or set
     std::string applicationName_ = "app";
